@@ -1,0 +1,46 @@
+// What the world's rules ask of the windows. The editor implements it with widgets, the command
+// line answers it quietly, and tests record it to check what the author would have seen.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace zeb {
+
+enum class Buttons { Ok, OkCancel };
+enum class Answer { Ok, Cancel };
+enum class Owner { MainWindow, ActiveDialog };
+enum class View { MainWindow, ObjectPalette, BackgroundPalette, QuickView, PartEditors };
+enum class Palette { Object, Background };
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // A message box. Texts and captions are the program's own, in UTF-8.
+    virtual Answer message(std::string_view text, std::string_view caption, Buttons buttons = Buttons::Ok,
+                           Owner owner = Owner::MainWindow) = 0;
+
+    // The PIN prompt, modal; gives what the author typed (code page 932 bytes).
+    virtual std::string askPin() { return {}; }
+
+    // Closes the object and background part editors; an open editor applies its fields as it closes.
+    virtual void closePartEditors() {}
+    virtual void closeCgChoice() {}
+    // Makes the next image set load read the picture files again.
+    virtual void forgetImageSet() {}
+    virtual void setMapScrollRange(int /*maximum*/) {}
+    virtual void setPaletteScrollRange(Palette, int /*maximum*/) {}
+    // Hides or shows the two palettes and the quick view window.
+    virtual void setToolWindowsVisible(bool) {}
+    virtual void takeUndoSnapshot() {}
+    virtual void repaint(View) {}
+    virtual void setTitle(std::string_view /*utf8*/) {}
+};
+
+// Answers every message with OK and asks nothing: for callers without windows.
+class QuietHost : public Host {
+public:
+    Answer message(std::string_view, std::string_view, Buttons, Owner) override { return Answer::Ok; }
+};
+
+}  // namespace zeb

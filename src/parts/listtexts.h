@@ -1,0 +1,29 @@
+// The texts of the four drop-down lists of the part editors; a list's index is the stored value.
+#pragma once
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace zeb::parts {
+
+enum class ListName { MoveAttribute, Passability, DoorType, UseAttribute };
+
+inline constexpr std::array<std::string_view, 4> kMoveAttributeTexts{
+    "静止", "プレーヤー追尾", "逃げる", "うろうろする"};
+inline constexpr std::array<std::string_view, 2> kPassabilityTexts{"通り抜け不可", "通り抜け可"};
+inline constexpr std::array<std::string_view, 2> kDoorTypeTexts{"鍵なくなる", "鍵なくならない"};
+inline constexpr std::array<std::string_view, 3> kUseAttributeTexts{
+    "通常", "クリックで使用可", "使用しても無くならない"};
+
+// The entries of a list in index order, UTF-8.
+constexpr std::span<const std::string_view> listTexts(ListName list) {
+    switch (list) {
+        case ListName::MoveAttribute: return kMoveAttributeTexts;
+        case ListName::Passability: return kPassabilityTexts;
+        case ListName::DoorType: return kDoorTypeTexts;
+        case ListName::UseAttribute: return kUseAttributeTexts;
+    }
+    return {};
+}
+
+}  // namespace zeb::parts
