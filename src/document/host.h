@@ -35,6 +35,14 @@ public:
     virtual void takeUndoSnapshot() {}
     virtual void repaint(View) {}
     virtual void setTitle(std::string_view /*utf8*/) {}
+
+    // The image set (the chip picture and its surfaces), kept by the picture loader.
+    // Loads the picture the settings name: the GIF, or its BMP copy when the GIF gives none.
+    virtual void loadImageSet() {}
+    // The picture file the image set was last loaded from (code page 932); empty after forgetImageSet.
+    virtual std::string imageFileInUse() const { return {}; }
+    // True while the image set comes straight from the GIF picture (the BMP name is then not asked for).
+    virtual bool gifMode() const { return true; }
 };
 
 // Answers every message with OK and asks nothing: for callers without windows.

@@ -1,0 +1,72 @@
+// Run-length coding of the compressed block.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "document/runlength.h"
+
+namespace zeb {
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes run(unsigned char b, std::size_t n) { return Bytes(n, b); }
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct EncodeCase {
+    const char* name;
+    Bytes image;
+    Bytes encoded;  // without the terminator
+};
+
+TEST(RunLength, EncodesRunsAsThePlayerExpects) {
+    const EncodeCase cases[] = {
+        {"worked example", {5, 5, 5, 7, 0, 0}, {5, 5, 2, 7, 0, 0, 2}},
+        {"run of 256 is one pair", run(9, 256), {9, 9, 255}},
+        {"run of 257 is a pair and the byte", run(9, 257), {9, 9, 255, 9}},
+        {"run of 300 is pairs of 255 and 43", run(9, 300), {9, 9, 255, 9, 9, 43}},
+        {"two equal bytes are a pair", {4, 4, 6}, {4, 4, 1, 6}},
+        {"a lone zero at the end pairs with the zero beyond", {7, 0}, {7, 0, 0, 1}},
+        {"255 zeros at the end", run(0, 255), {0, 0, 255}},
+        {"single bytes stay single", {1, 2, 3}, {1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        Bytes out(c.image.size() * 2 + 8);
+        auto n = encodeRuns(c.image, out);
+        ASSERT_TRUE(n) << c.name;
+        out.resize(*n);
+        EXPECT_EQ(out, (c.encoded + Bytes{0, 0, 0})) << c.name;
+
+        Bytes image(c.image.size() + 2);
+        auto decoded = decodeRuns(out, image);
+        ASSERT_TRUE(decoded) << c.name;
+        EXPECT_EQ(decoded->textStart, out.size()) << c.name;
+        ASSERT_GE(decoded->imageLength, c.image.size()) << c.name;
+        image.resize(c.image.size());
+        EXPECT_EQ(image, c.image) << c.name;
+    }
+}
+
+TEST(RunLength, EncoderRefusesOutputBeyondItsBuffer) {
+    Bytes image = {1, 1, 2, 2, 3, 3};  // each pair grows to three bytes
+    Bytes out(9 + 2);
+    EXPECT_FALSE(encodeRuns(image, out));
+}
+
+TEST(RunLength, DecoderRefusesBrokenInput) {
+    Bytes image(8);
+    EXPECT_FALSE(decodeRuns(Bytes{1, 2, 3}, image)) << "no terminator";
+    EXPECT_FALSE(decodeRuns(Bytes{1, 1}, image)) << "ends inside a run pair";
+    EXPECT_FALSE(decodeRuns(Bytes{1, 1, 8, 0, 0, 0}, image)) << "run passes the image buffer";
+    EXPECT_FALSE(decodeRuns(Bytes{}, image));
+    auto fits = decodeRuns(Bytes{1, 1, 7, 0, 0, 0, 0x41}, image);
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(fits->imageLength, 8u);
+    EXPECT_EQ(fits->textStart, 6u);
+}
+
+}  // namespace
+}  // namespace zeb
