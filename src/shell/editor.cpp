@@ -1,0 +1,174 @@
+// The command switch, the keys and scroll bars, and start-up.
+#include "shell/editor.h"
+
+#include "document/cp932.h"
+#include "document/mapfile.h"
+#include "shell/appearinggrid.h"
+#include "shell/commandids.h"
+#include "shell/previewpage.h"
+#include "shell/shelltexts.h"
+#include "shell/toolplacement.h"
+
+namespace zeb {
+
+void Editor::start(const StartLocation& location, int bitsPerPixel) {
+    // A folder that is not there leaves the working folder in use; the load then says what is missing.
+    std::error_code error;
+    session.folder = std::filesystem::is_directory(location.folder, error) ? std::filesystem::path(location.folder) : ".";
+    setText(session.doc.mapFileName, cp932::fromUtf8(location.fileName));
+    loadMapFile(session);
+    showWrongPinWarning(session);
+    session.host->loadImageSet();
+    if (needsColourWarning(bitsPerPixel)) session.host->message(text::kEightBitDisplay, text::kWarning);
+}
+
+bool Editor::scrollPalette(Palette palette, int id) {
+    if (id != command::kShiftDown && id != command::kShiftUp) return false;
+    const bool object = palette == Palette::Object;
+    int& row = object ? state.objectPaletteRow : state.backgroundPaletteRow;
+    const int capacity = object ? session.doc.objectCapacity : session.doc.backgroundCapacity;
+    if (id == command::kShiftDown && row < capacity / 10 - 3) ++row;
+    if (id == command::kShiftUp && row > 0) --row;
+    windows.setPaletteScrollPosition(palette, row);
+    session.host->repaint(object ? View::ObjectPalette : View::BackgroundPalette);
+    return true;
+}
+
+void Editor::command(int id) {
+    switch (windows.activeWindow()) {
+    case ActiveWindow::BackgroundPalette:
+        if (scrollPalette(Palette::Background, id)) return;
+        break;
+    case ActiveWindow::ObjectPalette:
+        if (scrollPalette(Palette::Object, id)) return;
+        break;
+    case ActiveWindow::AppearingParts:
+        if (id >= command::kShiftUp && id <= command::kShiftLeft) {
+            if (int target = appearingGridTarget(windows.focusedControl(), id)) windows.focusControl(target);
+            return;
+        }
+        break;
+    default: break;
+    }
+
+    namespace c = command;
+    switch (id) {
+    case c::kNewMap: newMap(); break;
+    case c::kOpen: openMap(); break;
+    case c::kSave: saveMap(); break;
+    case c::kSaveAs: saveMapAs(); break;
+    case c::kBrowserPreview: browserPreview(); break;
+    case c::kExit: windows.closeMainWindow(); break;
+    case c::kBasicSettings: windows.openBasicSettings(); break;
+    case c::kSystemMessages: windows.openSystemMessages(); break;
+    case c::kBattleCalculator: windows.openBattleCalculator(); break;
+    case c::kGrid:
+        state.grid = !state.grid;
+        session.host->repaint(View::MainWindow);
+        break;
+    case c::kShowQuickView:
+    case c::kShowObjectPalette:
+    case c::kShowBackgroundPalette: {
+        ToolWindow window = id == c::kShowQuickView       ? ToolWindow::QuickView
+                            : id == c::kShowObjectPalette ? ToolWindow::ObjectPalette
+                                                          : ToolWindow::BackgroundPalette;
+        if (windows.showToolWindow(window)) windows.setCommandEnabled(id, false);
+        break;
+    }
+    case c::kUndo: if (editCommands_) editCommands_->undo(); break;
+    case c::kCopyPart: if (editCommands_) editCommands_->copyPart(); break;
+    case c::kPastePart: if (editCommands_) editCommands_->pastePart(); break;
+    case c::kCopyScreen: if (editCommands_) editCommands_->copyScreen(); break;
+    case c::kPasteScreen: if (editCommands_) editCommands_->pasteScreen(); break;
+    default:
+        for (int mode = 0; mode < 5; ++mode) {
+            if (id == c::kModeItems[mode]) setEditMode(static_cast<EditMode>(mode));
+        }
+        break;  // Shift+arrows that reach here do nothing
+    }
+}
+
+void Editor::setEditMode(EditMode mode) {
+    for (int item : command::kModeItems) windows.setCommandChecked(item, false);
+    windows.setCommandChecked(command::kModeItems[static_cast<int>(mode)], true);
+    state.mode = mode;
+    session.host->repaint(View::MainWindow);  // the mode bar
+}
+
+void Editor::arrowKey(Arrow arrow) {
+    const bool vertical = arrow == Arrow::Up || arrow == Arrow::Down;
+    const bool forward = arrow == Arrow::Down || arrow == Arrow::Right;
+    scroll(vertical ? Axis::Vertical : Axis::Horizontal, forward ? ScrollRequest::LineForward : ScrollRequest::LineBack);
+}
+
+void Editor::scroll(Axis axis, ScrollRequest request, int thumb) {
+    int& origin = axis == Axis::Vertical ? state.viewRow : state.viewColumn;
+    if (auto value = scrolledValue(origin, request, thumb, session.doc.world->mapSize)) {
+        origin = *value;
+        windows.setMapScrollPosition(axis, origin);
+    }
+    session.host->repaint(View::MainWindow);
+}
+
+bool Editor::mayClose() {
+    if (!session.doc.unsavedChanges) return true;
+    return session.host->message(text::kQuitUnsaved, text::kCautionStrong, Buttons::OkCancel) == Answer::Ok;
+}
+
+void Editor::browserPreview() {
+    if (session.doc.unsavedChanges) session.host->message(text::kPreviewUnsaved, text::kCautionStrong);
+    runBrowserPreview(session, windows);
+}
+
+void Editor::useMapFile(const std::filesystem::path& path) {
+    session.folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    setText(session.doc.mapFileName, cp932::fromUtf8(path.filename().string()));
+}
+
+void Editor::openMap() {
+    auto chosen = windows.chooseMapFile(FileDialog::Open, session.folder);
+    if (!chosen) return;
+    useMapFile(*chosen);
+    loadMapFile(session);
+    showWrongPinWarning(session);
+    session.host->loadImageSet();
+}
+
+void Editor::saveMap() { saveMapFile(session); }
+
+void Editor::saveMapAs() {
+    auto chosen = windows.chooseMapFile(FileDialog::SaveAs, session.folder);
+    if (!chosen) return;
+    useMapFile(*chosen);
+    saveMapFile(session);
+}
+
+void Editor::newMap() {
+    Host& host = *session.host;
+    if (host.message(text::kNewMapQuestion, text::kNewMapCaption, Buttons::OkCancel) != Answer::Ok) return;
+    host.closePartEditors();
+    host.closeCgChoice();
+
+    World& w = *session.doc.world;
+    w.clearLayers();
+    w.clearPartTables();
+    w.clearMessages();
+    w.reservedHeader.fill(0);
+    w.playerStart = {};
+    w.gameOver = {};
+    w.lifeLimit = 0;
+    w.initialStatus = {};
+    clearText(w.worldName);
+    clearText(w.mapPin);
+    clearText(w.bmpImageName);
+    clearText(w.gifImageName);
+    host.forgetImageSet();
+
+    setText(session.doc.mapFileName, "newmap.dat");
+    host.setTitle(windowTitle(session.doc));
+    windows.openBasicSettings();
+    for (View view : {View::MainWindow, View::ObjectPalette, View::BackgroundPalette, View::QuickView}) host.repaint(view);
+    host.message(text::kNewMapDone, text::kNewMapCaption);
+}
+
+}  // namespace zeb

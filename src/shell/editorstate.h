@@ -1,0 +1,22 @@
+// What the editor keeps beside the world: where the view is, how clicks edit, what is drawn.
+#pragma once
+
+namespace zeb {
+
+enum class EditMode { PlaceBackground = 0, PlaceObject = 1, EditBackground = 2, EditObject = 3, DeleteObject = 4 };
+
+struct EditorState {
+    // Map column and row of the view's top-left cell. The commands keep them within
+    // 0 ... map size - 11; a load or New map leaves them as they were, even beyond a smaller map.
+    int viewColumn = 0;
+    int viewRow = 0;
+    EditMode mode = EditMode::PlaceBackground;
+    bool grid = true;
+    // First visible row (ten parts a row) of each part palette: 0 ... capacity / 10 - 3.
+    int objectPaletteRow = 0;
+    int backgroundPaletteRow = 0;
+    // Colours and text offsets of the drawing follow the XP look, which every desktop here has.
+    bool xpLook = true;
+};
+
+}  // namespace zeb

@@ -1,0 +1,23 @@
+// The scroll table.
+#include "shell/scrolltable.h"
+
+#include <algorithm>
+
+#include "document/limits.h"
+
+namespace zeb {
+
+std::optional<int> scrolledValue(int value, ScrollRequest request, int thumb, int mapSize) {
+    const int last = mapSize - kViewCells;
+    switch (request) {
+    case ScrollRequest::LineBack: return value > 0 ? value - 1 : value;
+    case ScrollRequest::LineForward: return value < last ? value + 1 : value;
+    case ScrollRequest::PageBack: return value >= kPageCells ? value - kPageCells : value;
+    case ScrollRequest::PageForward: return value <= last - kPageCells ? value + kPageCells : value;
+    case ScrollRequest::Thumb: return std::clamp(thumb, 0, std::max(0, last));
+    case ScrollRequest::Other: break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace zeb

@@ -1,0 +1,15 @@
+// How the arrow keys and the scroll bars move the view origin: one cell, or five with no partial step.
+#pragma once
+#include <optional>
+
+namespace zeb {
+
+enum class ScrollRequest { LineBack, LineForward, PageBack, PageForward, Thumb, Other };
+
+inline constexpr int kPageCells = 5;
+
+// The new view origin for a request on a bar whose range is 0 ... mapSize - 11, or nothing when the
+// request only redraws. A step that would leave the range leaves the value unchanged.
+std::optional<int> scrolledValue(int value, ScrollRequest request, int thumb, int mapSize);
+
+}  // namespace zeb

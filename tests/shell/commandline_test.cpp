@@ -1,0 +1,44 @@
+// The start-up argument: folder and file name, quoted or not, with either separator.
+#include "shell/commandline.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/toolplacement.h"
+
+namespace zeb {
+namespace {
+
+TEST(CommandLine, SplitsAtTheLastSeparator) {
+    struct Case { const char* text; StartLocation location; };
+    const Case cases[] = {
+        {"", {"mapdata", "zebmap.dat"}},
+        {"C:\\maps\\world1.dat", {"C:/maps/", "world1.dat"}},
+        {"\"C:\\maps\\world1.dat\"", {"C:/maps/", "world1.dat"}},
+        {"\"/home/me/my maps/w.dat\" --more text", {"/home/me/my maps/", "w.dat"}},
+        {"\"maps/open.dat", {"maps/", "open.dat"}},
+        {"maps\\sub/w.dat", {"maps/sub/", "w.dat"}},
+        {"world.dat", {".", "world.dat"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(startLocation(c.text), c.location) << c.text;
+    }
+}
+
+TEST(ToolPlacement, PalettesGoBesideTheMainWindowOnlyOnScreensWiderThan800) {
+    const FrameRect main{0, 0, 466, 531};
+    ToolPlacement narrow = placeToolWindows(main, 800, 300);
+    EXPECT_EQ(narrow.objectPalette, (Point{270, 0}));
+    EXPECT_EQ(narrow.backgroundPalette, (Point{270, 300}));
+    EXPECT_EQ(narrow.quickView, (Point{0, 531}));
+    ToolPlacement wide = placeToolWindows(main, 801, 300);
+    EXPECT_EQ(wide.objectPalette, (Point{466, 0}));
+    EXPECT_EQ(wide.backgroundPalette, (Point{466, 300}));
+}
+
+TEST(ToolPlacement, OnlyAn8BitDisplayIsWarnedAbout) {
+    EXPECT_TRUE(needsColourWarning(8));
+    for (int depth : {4, 16, 24, 32}) EXPECT_FALSE(needsColourWarning(depth)) << depth;
+}
+
+}  // namespace
+}  // namespace zeb
