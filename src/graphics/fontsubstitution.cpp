@@ -2,6 +2,7 @@
 #include "graphics/fontsubstitution.h"
 
 #include <QFont>
+#include <QStringList>
 
 namespace zeb {
 
