@@ -88,6 +88,9 @@ std::uint16_t toUnit(unsigned char lead, unsigned char trail) {
 
 std::uint16_t fromUnit(std::uint16_t unit) { return tables().fromUnit[unit]; }
 
+const std::uint16_t* toUnitTable() { return tables().toUnit.data(); }
+const std::uint16_t* fromUnitTable() { return tables().fromUnit.data(); }
+
 std::u16string toUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());

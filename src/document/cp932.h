@@ -23,6 +23,11 @@ std::uint16_t toUnit(unsigned char lead, unsigned char trail);
 // The code page 932 bytes of one UTF-16 code unit: 0 for none, one byte below 0x100, else lead<<8|trail.
 std::uint16_t fromUnit(std::uint16_t unit);
 
+// The whole tables, for loops that convert long texts: toUnitTable()[byte or lead<<8|trail],
+// fromUnitTable()[unit] as fromUnit gives it.
+const std::uint16_t* toUnitTable();
+const std::uint16_t* fromUnitTable();
+
 std::u16string toUtf16(std::string_view text);
 // Characters the code page cannot hold become "?", one per character.
 std::string fromUtf16(std::u16string_view text);

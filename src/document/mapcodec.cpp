@@ -2,6 +2,7 @@
 #include "document/mapcodec.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "document/checksum.h"
@@ -12,6 +13,8 @@
 
 namespace zeb {
 namespace {
+
+static_assert(std::endian::native == std::endian::little, "layer rows are copied as the file stores them");
 
 constexpr std::size_t kCurrentLayerOffset = 90;
 constexpr std::size_t kOldLayerOffset = 100;
@@ -140,10 +143,10 @@ std::optional<std::size_t> MapCodec::write(World& w) {
     put16(img + 46, n);
     put16(img + 48, w.messageCount);
 
+    // Cells are 16-bit little-endian in the file as in memory: each row goes out in one copy.
     unsigned char* p = img + kCurrentLayerOffset;
     for (const Layer* layer : {&w.backgroundLayer, &w.objectLayer})
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x, p += 2) put16(p, (*layer)[y][x]);
+        for (int y = 0; y < n; ++y, p += 2 * n) std::memcpy(p, (*layer)[y].data(), 2 * static_cast<std::size_t>(n));
     p = writeRecords(p, w.backgroundParts, bCount);
     p = writeRecords(p, w.objectParts, oCount);
     const std::size_t length = static_cast<std::size_t>(p - img);
@@ -212,9 +215,14 @@ ReadOutcome MapCodec::read(std::size_t length, const World& current) {
     w.clearLayers();
     const unsigned char* p = img + layerOffset;
     for (Layer* layer : {&w.backgroundLayer, &w.objectLayer})
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x, p += cellBytes)
-                (*layer)[y][x] = static_cast<std::int16_t>(current30 ? get16(p) : *p);
+        for (int y = 0; y < n; ++y) {
+            if (current30) {
+                std::memcpy((*layer)[y].data(), p, 2 * static_cast<std::size_t>(n));
+                p += 2 * n;
+            } else {
+                for (int x = 0; x < n; ++x) (*layer)[y][x] = *p++;
+            }
+        }
     w.clearPartTables();
     for (PartTable* table : {&w.backgroundParts, &w.objectParts}) {
         int count = table == &w.backgroundParts ? bCount : oCount;

@@ -1,33 +1,73 @@
 // Run-length coding: a byte b alone is itself; "b b n" stands for n + 1 copies of b; 00 00 00 ends.
 #include "document/runlength.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace zeb {
+namespace {
+
+constexpr std::size_t kShortCopy = 32;
+
+// The first j in [from, last) with bytes[j] == bytes[j + 1], or `last`. Eight positions at a time:
+// a zero byte in (word ^ word shifted by one byte) marks two equal neighbours.
+std::size_t nextEqualPair(const unsigned char* bytes, std::size_t from, std::size_t last) {
+    constexpr std::uint64_t kLow = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    std::size_t j = from;
+    for (; j + 9 <= last + 1; j += 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, bytes + j, 8);
+        std::memcpy(&b, bytes + j + 1, 8);
+        std::uint64_t v = a ^ b;
+        if ((v - kLow) & ~v & kHigh) break;
+    }
+    for (; j < last; ++j)
+        if (bytes[j] == bytes[j + 1]) return j;
+    return last;
+}
+
+}  // namespace
 
 std::optional<std::size_t> encodeRuns(std::span<const unsigned char> image, std::span<unsigned char> out) {
     const std::size_t length = image.size();
+    const unsigned char* in = image.data();
     std::size_t o = 0;
     auto room = [&](std::size_t n) { return o + n <= out.size(); };
     std::size_t i = 0;
     while (i < length) {
-        const unsigned char b = image[i];
+        // Bytes that differ from their right neighbour go out as they are.
+        std::size_t literalEnd = length == 0 ? 0 : nextEqualPair(in, i, length - 1);
+        if (literalEnd > i) {
+            std::size_t count = literalEnd - i;
+            if (!room(count)) return std::nullopt;
+            if (count <= kShortCopy && room(kShortCopy) && i + kShortCopy <= length)
+                std::memcpy(out.data() + o, in + i, kShortCopy);  // see decodeRuns
+            else std::memcpy(out.data() + o, in + i, count);
+            o += literalEnd - i;
+            i = literalEnd;
+            if (i == length - 1 && in[i] != 0) {  // the last byte, unless it pairs with the zero beyond
+                if (!room(1)) return std::nullopt;
+                out[o++] = in[i++];
+                continue;
+            }
+        }
+        const unsigned char b = in[i];
         // Equal neighbours after i, up to 255; the byte after the image counts as 0.
         std::size_t k = 0;
-        while (k < 255 && i + k + 1 < length && image[i + k + 1] == b) ++k;
-        bool lastPairsWithZero = i + k + 1 == length && b == 0 && k < 255;
-        if (lastPairsWithZero) ++k;  // a zero at the very end pairs with the zero beyond the image
+        while (k < 255 && i + k + 1 < length && in[i + k + 1] == b) ++k;
+        if (i + k + 1 == length && b == 0 && k < 255) ++k;  // a zero at the very end pairs with the zero beyond
         if (k == 0) {
             if (!room(1)) return std::nullopt;
             out[o++] = b;
             i += 1;
-        } else {
-            if (!room(3)) return std::nullopt;
-            out[o++] = b;
-            out[o++] = b;
-            out[o++] = static_cast<unsigned char>(k);
-            i += k + 1;
+            continue;
         }
+        if (!room(3)) return std::nullopt;
+        out[o++] = b;
+        out[o++] = b;
+        out[o++] = static_cast<unsigned char>(k);
+        i += k + 1;
     }
     if (!room(3)) return std::nullopt;
     out[o++] = 0;
@@ -38,23 +78,35 @@ std::optional<std::size_t> encodeRuns(std::span<const unsigned char> image, std:
 
 std::optional<DecodedRuns> decodeRuns(std::span<const unsigned char> input, std::span<unsigned char> image) {
     const std::size_t n = input.size();
+    const unsigned char* in = input.data();
+    unsigned char* out = image.data();
+    const std::size_t capacity = image.size();
     std::size_t i = 0;
     std::size_t o = 0;
     while (true) {
         if (i + 2 >= n) return std::nullopt;  // no room left for the terminator
-        const unsigned char b = input[i];
-        if (b == 0 && input[i + 1] == 0 && input[i + 2] == 0) return DecodedRuns{o, i + 3};
-        if (input[i + 1] == b) {
-            std::size_t count = 1 + static_cast<std::size_t>(input[i + 2]);
-            if (o + count > image.size()) return std::nullopt;
-            std::memset(image.data() + o, b, count);
+        const unsigned char b = in[i];
+        if (b == in[i + 1]) {
+            if (b == 0 && in[i + 2] == 0) return DecodedRuns{o, i + 3};
+            std::size_t count = 1 + static_cast<std::size_t>(in[i + 2]);
+            if (o + count > capacity) return std::nullopt;
+            // Most runs are short: a fixed-size store is cheaper than a call, and what it writes
+            // past the run is overwritten by the tokens that follow.
+            if (o + kShortCopy <= capacity && count <= kShortCopy) std::memset(out + o, b, kShortCopy);
+            else std::memset(out + o, b, count);
             o += count;
             i += 3;
-        } else {
-            if (o + 1 > image.size()) return std::nullopt;
-            image[o++] = b;
-            i += 1;
+            continue;
         }
+        // This token and those up to the next two equal bytes are single bytes.
+        std::size_t literalEnd = nextEqualPair(in, i + 1, n - 2);
+        std::size_t count = literalEnd - i;
+        if (o + count > capacity) return std::nullopt;
+        if (o + kShortCopy <= capacity && i + kShortCopy <= n && count <= kShortCopy)
+            std::memcpy(out + o, in + i, kShortCopy);
+        else std::memcpy(out + o, in + i, count);
+        o += count;
+        i = literalEnd;
     }
 }
 

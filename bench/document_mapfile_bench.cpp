@@ -1,0 +1,110 @@
+// The map data file codec on the largest map, beside a plain memcpy of the file's bytes, and
+// storeMessage handing out the last free number of a nearly full table.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "document/cp932.h"
+#include "document/mapcodec.h"
+#include "document/messagetable.h"
+
+namespace {
+
+using namespace zeb;
+
+// Map size 1001, 4000 records in each table, and messages up to just below the file's size limit.
+struct LargestMap {
+    std::unique_ptr<World> world = std::make_unique<World>();
+    MapCodec codec;
+    std::size_t fileLength = 0;
+
+    LargestMap() {
+        World& w = *world;
+        w.reset();
+        for (int y = 0; y < kMaxMapSize; ++y)
+            for (int x = 0; x < kMaxMapSize; ++x) {
+                w.backgroundLayer[y][x] = static_cast<std::int16_t>((x / 8 + y) % 4000);
+                if ((x + y) % 5 == 0) w.objectLayer[y][x] = static_cast<std::int16_t>((x * 7 + y) % 4000);
+            }
+        for (PartTable* table : {&w.backgroundParts, &w.objectParts})
+            for (int n = 0; n < kMaxParts; ++n)
+                for (int s = 0; s < kSlotCount; ++s) (*table)[n][s] = s == 0 ? n : (n * 31 + s * 7) % 60000;
+        std::string text;
+        while (text.size() < 1400) text += cp932::fromUtf8("ゼブの村へようこそ。Welcome to the village! ");
+        text = std::string(cp932::cutToBytes(text, 1498));
+        int m = 10;
+        for (; m < kMessageEntries; ++m) {
+            setText(w.messages[m], text);
+            auto length = codec.write(w);
+            if (!length || *length > kCodecBufferBytes - 40000) {
+                w.messages[m][0] = '\0';
+                break;
+            }
+            m += 49;  // grow in steps, then fill the steps below
+            for (int k = m - 49; k <= m && k < kMessageEntries; ++k) setText(w.messages[k], text);
+            length = codec.write(w);
+            if (!length || *length > kCodecBufferBytes - 40000) {
+                for (int k = m - 49; k <= m && k < kMessageEntries; ++k) w.messages[k][0] = '\0';
+                break;
+            }
+        }
+        fileLength = *codec.write(w);
+    }
+};
+
+LargestMap& largestMap() {
+    static LargestMap map;
+    return map;
+}
+
+void BM_WriteLargestMap(benchmark::State& state) {
+    LargestMap& map = largestMap();
+    for (auto _ : state) benchmark::DoNotOptimize(map.codec.write(*map.world));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * map.fileLength));
+    state.counters["file_bytes"] = static_cast<double>(map.fileLength);
+}
+BENCHMARK(BM_WriteLargestMap)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLargestMap(benchmark::State& state) {
+    LargestMap& map = largestMap();
+    map.codec.write(*map.world);
+    for (auto _ : state) {
+        ReadOutcome read = map.codec.read(map.fileLength, *map.world);
+        if (!read.ok) state.SkipWithError("the largest map did not read back");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * map.fileLength));
+}
+BENCHMARK(BM_ReadLargestMap)->Unit(benchmark::kMillisecond);
+
+// The yardstick for both: copying the same number of bytes once.
+void BM_MemcpyLargestMapBytes(benchmark::State& state) {
+    std::size_t n = largestMap().fileLength;
+    std::vector<unsigned char> from(n, 1), to(n);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), n);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * n));
+}
+BENCHMARK(BM_MemcpyLargestMapBytes)->Unit(benchmark::kMillisecond);
+
+void BM_StoreMessageLastFreeNumber(benchmark::State& state) {
+    auto world = std::make_unique<World>();
+    world->reset();
+    // 4,989 numbers taken (10..4998), spread over both tables; 4999 is the only one left.
+    int n = 10;
+    for (int r = 1; r < kMaxParts && n < 4999; ++r) world->objectParts[r][slot::kMessage] = n++;
+    for (int r = 1; r < kMaxParts && n < 4999; ++r) world->backgroundParts[r][slot::kMessage] = n++;
+    QuietHost host;
+    for (auto _ : state) {
+        std::int32_t slot = 0;
+        std::string text = "last";
+        storeMessage(*world, slot, text, host);
+        if (slot != 4999) state.SkipWithError("did not find the last free number");
+    }
+}
+BENCHMARK(BM_StoreMessageLastFreeNumber)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
