@@ -1,6 +1,7 @@
 // Run-length coding: a byte b alone is itself; "b b n" stands for n + 1 copies of b; 00 00 00 ends.
 #include "document/runlength.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -25,6 +26,21 @@ std::size_t nextEqualPair(const unsigned char* bytes, std::size_t from, std::siz
     for (; j < last; ++j)
         if (bytes[j] == bytes[j + 1]) return j;
     return last;
+}
+
+// How many bytes after position i equal the byte at i, up to 255 and the end of the image.
+std::size_t equalRunAfter(const unsigned char* bytes, std::size_t i, std::size_t length) {
+    const std::uint64_t pattern = 0x0101010101010101ULL * bytes[i];
+    std::size_t k = 0;
+    while (k + 8 <= 255 && i + k + 9 <= length) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes + i + k + 1, 8);
+        std::uint64_t differs = w ^ pattern;
+        if (differs != 0) return k + static_cast<std::size_t>(std::countr_zero(differs) / 8);
+        k += 8;
+    }
+    while (k < 255 && i + k + 1 < length && bytes[i + k + 1] == bytes[i]) ++k;
+    return k;
 }
 
 }  // namespace
@@ -54,8 +70,7 @@ std::optional<std::size_t> encodeRuns(std::span<const unsigned char> image, std:
         }
         const unsigned char b = in[i];
         // Equal neighbours after i, up to 255; the byte after the image counts as 0.
-        std::size_t k = 0;
-        while (k < 255 && i + k + 1 < length && in[i + k + 1] == b) ++k;
+        std::size_t k = equalRunAfter(in, i, length);
         if (i + k + 1 == length && b == 0 && k < 255) ++k;  // a zero at the very end pairs with the zero beyond
         if (k == 0) {
             if (!room(1)) return std::nullopt;

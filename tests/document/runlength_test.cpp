@@ -50,6 +50,51 @@ TEST(RunLength, EncodesRunsAsThePlayerExpects) {
     }
 }
 
+// The rule as the player's format states it, one byte at a time.
+Bytes encodeByteByByte(const Bytes& image) {
+    Bytes out;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < image.size(); ++i) {
+        unsigned char b = image[i], c = i + 1 < image.size() ? image[i + 1] : 0;
+        if (c == b) {
+            if (++k == 255 || i == image.size() - 1) {
+                out.insert(out.end(), {b, b, static_cast<unsigned char>(k)});
+                k = 0;
+                ++i;
+            }
+        } else {
+            if (k == 0) out.push_back(b);
+            else out.insert(out.end(), {b, b, static_cast<unsigned char>(k)});
+            k = 0;
+        }
+    }
+    out.insert(out.end(), {0, 0, 0});
+    return out;
+}
+
+TEST(RunLength, EncoderMatchesTheByteByByteRuleOnMixedImages) {
+    std::uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    for (int round = 0; round < 200; ++round) {
+        Bytes image;
+        std::size_t length = next() % 2000;
+        while (image.size() < length) {
+            unsigned char b = static_cast<unsigned char>(next() % 4 == 0 ? 0 : next() % 7);
+            image.insert(image.end(), next() % 3 == 0 ? next() % 600 : 1, b);
+        }
+        Bytes out(image.size() * 2 + 8);
+        auto n = encodeRuns(image, out);
+        ASSERT_TRUE(n);
+        out.resize(*n);
+        ASSERT_EQ(out, encodeByteByByte(image)) << "round " << round;
+        Bytes back(image.size() + 1);
+        auto decoded = decodeRuns(out, back);
+        ASSERT_TRUE(decoded);
+        back.resize(image.size());
+        ASSERT_EQ(back, image) << "round " << round;
+    }
+}
+
 TEST(RunLength, EncoderRefusesOutputBeyondItsBuffer) {
     Bytes image = {1, 1, 2, 2, 3, 3};  // each pair grows to three bytes
     Bytes out(9 + 2);

@@ -76,6 +76,14 @@ TEST(FileText, LineBreaksComeBackAsCrLf) {
     EXPECT_EQ(roundTrip("\x83\x5E\x83\x43\x83\x67\x83\x8B"), "\x83\x5E\x83\x43\x83\x67\x83\x8B");
 }
 
+TEST(FileText, LongTextsKeepEveryCharacterAndLineBreak) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "plain ascii words ## \x83\x5B\x83\x75\r\nmore text\rafter";
+    std::string expected;
+    for (int i = 0; i < 40; ++i) expected += "plain ascii words \r\n \x83\x5B\x83\x75\r\nmore textafter";
+    EXPECT_EQ(roundTrip(text, 8000), expected);
+}
+
 TEST(FileText, WritesUtf16LeWithoutCarriageReturns) {
     std::vector<unsigned char> block(64);
     TextWriter w{block, 0};
