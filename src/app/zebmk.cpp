@@ -1,0 +1,66 @@
+// zebmk: the map editor. `zebmk [MAPFILE]` opens a map (no argument: mapdata/zebmap.dat);
+// `zebmk --screenshot FILE.png [MAPFILE]` starts off screen, writes a picture of the main window
+// once start-up is done, and exits.
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+
+#include "graphics/fontsubstitution.h"
+#include "ui/mainwindow.h"
+#include "ui/messagebox.h"
+
+namespace {
+
+struct Options {
+    std::string screenshot;  // empty: run normally
+    std::string argumentText;
+};
+
+// The map argument is the rest of the command line as one text, as a quoted or unquoted path.
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--screenshot" && i + 1 < argc) {
+            options.screenshot = argv[++i];
+            continue;
+        }
+        if (!options.argumentText.empty()) options.argumentText += ' ';
+        options.argumentText += arg;
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parseOptions(argc, argv);
+    const bool screenshot = !options.screenshot.empty();
+    if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);  // the tool windows are not the editor
+    zeb::installFontSubstitutions();
+    app.setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    zeb::setMessagesToStandardError(screenshot);
+
+    zeb::MainWindow window;
+    QObject::connect(&window, &zeb::MainWindow::closed, &app, [] { QCoreApplication::exit(0); });
+    window.move(0, 0);
+    window.show();
+    app.processEvents();  // the window is up, empty, while the map loads
+    window.start(options.argumentText);
+
+    if (screenshot) {
+        QTimer::singleShot(0, &window, [&window, &options] {
+            const bool saved = window.grab().save(QString::fromStdString(options.screenshot), "PNG");
+            if (!saved) std::fprintf(stderr, "zebmk: cannot write %s\n", options.screenshot.c_str());
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    }
+    return app.exec();
+}
