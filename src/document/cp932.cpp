@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::uint16_t kQuestionMark = 0x3F;
 
-bool isTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
-
 struct Tables {
     std::array<std::uint16_t, 0x10000> toUnit{};    // index: byte, or lead<<8|trail
     std::array<std::uint16_t, 0x10000> fromUnit{};  // 0: not in the code page

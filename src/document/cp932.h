@@ -12,6 +12,9 @@ constexpr bool isLeadByte(unsigned char b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
+// True for a byte that can follow a lead byte.
+constexpr bool isTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
+
 // Length in bytes of the character that starts at text[i] (1 or 2; 1 for a lone lead byte at the end).
 std::size_t charLength(std::string_view text, std::size_t i);
 

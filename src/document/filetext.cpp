@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "document/cp932.h"
 
@@ -59,9 +60,13 @@ void writeFileText(TextWriter& writer, std::string_view text) {
             unit = lead;
             ++i;
         } else if (cp932::isLeadByte(lead)) {
-            std::size_t length = cp932::charLength(text, i);
-            unit = length == 2 ? toUnit[lead << 8 | bytes[i + 1]] : u'?';
-            i += length;
+            if (i + 1 < n && cp932::isTrailByte(bytes[i + 1])) {
+                unit = toUnit[lead << 8 | bytes[i + 1]];
+                i += 2;
+            } else {
+                unit = u'?';  // a lead byte without its second half
+                ++i;
+            }
         } else {
             unit = toUnit[lead];
             ++i;
@@ -95,65 +100,85 @@ const std::uint16_t* readTable() {
 
 }  // namespace
 
+namespace {
+
+// Units up to the terminator from `p`, or no value when the bytes end first.
+std::optional<std::size_t> unitsBeforeTerminator(const unsigned char* in, std::size_t p, std::size_t size) {
+    std::size_t k = 0;
+    while (p + 2 * k + 8 <= size) {  // four units at a time
+        std::uint64_t w;
+        std::memcpy(&w, in + p + 2 * k, 8);
+        if (hasZeroUnit(w)) break;
+        k += 4;
+    }
+    for (; p + 2 * k + 2 <= size; ++k)
+        if (in[p + 2 * k] == 0 && in[p + 2 * k + 1] == 0) return k;
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool readFileText(TextReader& reader, std::span<char> destination) {
     const std::uint16_t* table = readTable();
     const std::size_t capacity = destination.size() - 1;  // room for the NUL
+    const unsigned char* in = reader.bytes.data();
+    auto count = unitsBeforeTerminator(in, reader.position, reader.bytes.size());
+    if (!count) return false;
+    const unsigned char* units = in + reader.position;
     char* dest = destination.data();
     std::size_t length = 0;
-    bool full = false;
-    std::size_t p = reader.position;
-    const unsigned char* in = reader.bytes.data();
-    const std::size_t size = reader.bytes.size();
-    while (true) {
-        // Eight ASCII units, none of them a terminator or a line break, become eight bytes at once.
-        if (p + 16 <= size && length + 8 <= capacity && !full) {
-            std::uint64_t a, b;
-            std::memcpy(&a, in + p, 8);
-            std::memcpy(&b, in + p + 8, 8);
-            if (((a | b) & kNotAscii16) == 0 && !hasZeroUnit(a) && !hasZeroUnit(b) &&
-                !hasZeroUnit(a ^ kLineFeeds) && !hasZeroUnit(b ^ kLineFeeds)) {
-                for (int k = 0; k < 8; ++k) dest[length + k] = static_cast<char>(in[p + 2 * k]);
-                length += 8;
-                p += 16;
-                continue;
+    auto unitAt = [&](std::size_t k) { return static_cast<std::uint16_t>(units[2 * k] | units[2 * k + 1] << 8); };
+
+    if (2 * *count <= capacity) {
+        // Every unit fits even as two bytes: no checks, and a second byte written for nothing is
+        // overwritten by the next character or the NUL.
+        for (std::size_t k = 0; k < *count; ++k) {
+            if (k + 4 <= *count) {  // four plain ASCII units at once
+                std::uint64_t w;
+                std::memcpy(&w, units + 2 * k, 8);
+                if ((w & kNotAscii16) == 0 && !hasZeroUnit(w ^ kLineFeeds)) {
+                    for (int m = 0; m < 4; ++m) dest[length + m] = static_cast<char>(units[2 * (k + m)]);
+                    length += 4;
+                    k += 3;
+                    continue;
+                }
             }
+            std::uint16_t bytes = table[unitAt(k)];
+            if (bytes == kHighSurrogate) {
+                if (k + 1 < *count && units[2 * k + 3] >= 0xDC && units[2 * k + 3] <= 0xDF) ++k;
+                bytes = '?';
+            }
+            bool two = bytes >= 0x100;
+            dest[length] = static_cast<char>(two ? bytes >> 8 : bytes);
+            dest[length + 1] = static_cast<char>(bytes & 0xFF);
+            length += 1 + (two ? 1 : 0);
         }
-        if (p + 2 > size) return false;
-        std::uint16_t unit = static_cast<std::uint16_t>(in[p] | in[p + 1] << 8);
-        p += 2;
-        if (unit == 0) break;
-        std::uint16_t bytes = table[unit];
-        if (bytes == kHighSurrogate) {
-            // A pair is one character beyond the code page: one "?".
-            if (p + 2 <= size && in[p + 1] >= 0xDC && in[p + 1] <= 0xDF) p += 2;
-            bytes = '?';
-        }
-        if (full) continue;  // what does not fit is skipped up to the text's own terminator
-        if (bytes < 0x100) {
-            if (length + 1 > capacity) {
-                full = true;
-                continue;
+    } else {
+        // What does not fit is skipped up to the text's own terminator, never half a character.
+        for (std::size_t k = 0; k < *count; ++k) {
+            std::uint16_t bytes = table[unitAt(k)];
+            if (bytes == kHighSurrogate) {
+                if (k + 1 < *count && units[2 * k + 3] >= 0xDC && units[2 * k + 3] <= 0xDF) ++k;
+                bytes = '?';
             }
-            dest[length++] = static_cast<char>(bytes);
-        } else {
-            if (length + 2 > capacity) {  // never half a character, nor half a line break
-                full = true;
-                continue;
-            }
-            dest[length++] = static_cast<char>(bytes >> 8);
+            std::size_t n = bytes >= 0x100 ? 2 : 1;
+            if (length + n > capacity) break;
+            if (n == 2) dest[length++] = static_cast<char>(bytes >> 8);
             dest[length++] = static_cast<char>(bytes & 0xFF);
         }
     }
     dest[length] = '\0';
     // Two adjacent number signs are a line break: the file's U+000A came in as "##".
-    for (std::size_t i = 0; i + 1 < length; ++i) {
-        if (dest[i] == '#' && dest[i + 1] == '#') {
+    for (const char* hash = static_cast<const char*>(std::memchr(dest, '#', length)); hash != nullptr;) {
+        std::size_t i = static_cast<std::size_t>(hash - dest);
+        if (i + 1 < length && dest[i + 1] == '#') {
             dest[i] = '\r';
             dest[i + 1] = '\n';
             ++i;
         }
+        hash = i + 1 < length ? static_cast<const char*>(std::memchr(dest + i + 1, '#', length - i - 1)) : nullptr;
     }
-    reader.position = p;
+    reader.position += 2 * *count + 2;
     return true;
 }
 

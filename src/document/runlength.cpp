@@ -5,18 +5,33 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zeb {
 namespace {
 
 constexpr std::size_t kShortCopy = 32;
 
-// The first j in [from, last) with bytes[j] == bytes[j + 1], or `last`. Eight positions at a time:
-// a zero byte in (word ^ word shifted by one byte) marks two equal neighbours.
-std::size_t nextEqualPair(const unsigned char* bytes, std::size_t from, std::size_t last) {
+// The first j in [from, last) with bytes[j] == bytes[j + 1], or `last`. Sixteen positions at a time
+// where SSE2 is there, eight otherwise: a zero byte in (word ^ word shifted by one byte) marks two
+// equal neighbours.
+[[gnu::always_inline]] inline std::size_t nextEqualPair(const unsigned char* bytes, std::size_t from,
+                                                       std::size_t last) {
+    if (from < last && bytes[from] == bytes[from + 1]) return from;  // most tokens end at once
+    std::size_t j = from;
+#if defined(__SSE2__)
+    for (; j + 16 <= last; j += 16) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + j));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + j + 1));
+        int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(a, b));
+        if (mask != 0) return j + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+    }
+#endif
     constexpr std::uint64_t kLow = 0x0101010101010101ULL;
     constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-    std::size_t j = from;
-    for (; j + 9 <= last + 1; j += 8) {
+    for (; j + 8 <= last; j += 8) {
         std::uint64_t a, b;
         std::memcpy(&a, bytes + j, 8);
         std::memcpy(&b, bytes + j + 1, 8);
