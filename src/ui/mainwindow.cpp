@@ -206,7 +206,6 @@ void MainWindow::repaint(View view) {
         if (QWidget* w = owned(kind)) w->update();
     };
     switch (view) {
-    case View::MainWindow: mapArea_->update(); break;
     case View::ObjectPalette: update(OwnedWindow::ObjectPalette); break;
     case View::BackgroundPalette: update(OwnedWindow::BackgroundPalette); break;
     case View::QuickView: update(OwnedWindow::QuickView); break;
@@ -214,6 +213,7 @@ void MainWindow::repaint(View view) {
         update(OwnedWindow::ObjectEditor);
         update(OwnedWindow::BackgroundEditor);
         break;
+    default: mapArea_->update(); break;  // the map view and the mode bar above it
     }
 }
 
