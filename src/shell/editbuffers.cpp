@@ -1,0 +1,63 @@
+// The undo and copy commands in the order their steps must come.
+#include "shell/editbuffers.h"
+
+#include <algorithm>
+
+namespace zeb {
+
+std::optional<Palette> EditBuffers::placingFrom() const {
+    switch (state_.mode) {
+        case EditMode::PlaceBackground: return Palette::Background;
+        case EditMode::PlaceObject: return Palette::Object;
+        default: return std::nullopt;
+    }
+}
+
+PartRecord& EditBuffers::selectedRecord(Palette palette) {
+    World& w = *session_.doc.world;
+    std::size_t part = static_cast<std::size_t>(std::clamp(selectedPart_(palette), 0, kMaxParts - 1));
+    return palette == Palette::Object ? w.objectParts[part] : w.backgroundParts[part];
+}
+
+// An open editor applies its fields as it closes, so its edits reach the record before a restore
+// or a paste overwrites it.
+void EditBuffers::closeEditors() {
+    session_.host->closePartEditors();
+    session_.host->closeCgChoice();
+}
+
+void EditBuffers::undo() {
+    closeEditors();
+    session_.doc.unsavedChanges = true;
+    snapshot_.restore(session_.doc);
+    session_.host->repaint(View::MainWindow);
+    session_.host->repaint(View::ObjectPalette);
+    session_.host->repaint(View::BackgroundPalette);
+}
+
+void EditBuffers::copyPart() {
+    if (std::optional<Palette> palette = placingFrom())
+        zeb::copyPart(clipboard(*palette), *session_.doc.world, selectedRecord(*palette));
+}
+
+void EditBuffers::pastePart() {
+    takeSnapshot();
+    closeEditors();
+    session_.doc.unsavedChanges = true;
+    std::optional<Palette> palette = placingFrom();
+    if (!palette) return;
+    zeb::pastePart(clipboard(*palette), *session_.doc.world, selectedRecord(*palette), *session_.host);
+    session_.host->repaint(*palette == Palette::Object ? View::ObjectPalette : View::BackgroundPalette);
+}
+
+void EditBuffers::copyScreen() { zeb::copyScreen(screen_, *session_.doc.world, state_.viewColumn, state_.viewRow); }
+
+void EditBuffers::pasteScreen() {
+    takeSnapshot();
+    zeb::pasteScreen(screen_, *session_.doc.world, state_.viewColumn, state_.viewRow);
+    // Up to 242 cells change; without the flag Exit would drop them without asking.
+    session_.doc.unsavedChanges = true;
+    session_.host->repaint(View::MainWindow);
+}
+
+}  // namespace zeb

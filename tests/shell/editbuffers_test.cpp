@@ -1,0 +1,135 @@
+// Undo and the private copy buffers, acting on a world held in memory.
+#include "shell/editbuffers.h"
+
+#include <gtest/gtest.h>
+
+#include "document/cp932.h"
+#include "support/shellhost.h"
+
+namespace zeb {
+namespace {
+
+class EditBuffersTest : public ::testing::Test {
+protected:
+    EditBuffersTest() : session(host), buffers(session, state, [this](Palette p) { return selected[p]; }) {}
+
+    World& world() { return *session.doc.world; }
+    // What a press in the map view does in place object mode.
+    void placeObject(int x, int y, int part) {
+        buffers.takeSnapshot();
+        world().objectLayer[y][x] = static_cast<std::int16_t>(part);
+    }
+    void giveMessage(PartRecord& record, int number, const char* text) {
+        record[slot::kMessage] = number;
+        setText(world().messages[number], text);
+    }
+
+    test::ShellHost host;
+    MapSession session;
+    EditorState state;
+    std::map<Palette, int> selected{{Palette::Object, 0}, {Palette::Background, 0}};
+    EditBuffers buffers;
+};
+
+TEST_F(EditBuffersTest, UndoTakesBackOnlyTheLastChangeAndCanBeRepeated) {
+    placeObject(1, 1, 5);
+    placeObject(2, 2, 6);
+    buffers.undo();
+    EXPECT_EQ(world().objectLayer[1][1], 5);
+    EXPECT_EQ(world().objectLayer[2][2], 0);
+    buffers.undo();
+    EXPECT_EQ(world().objectLayer[1][1], 5) << "Undo does not consume the snapshot";
+    EXPECT_EQ(world().objectLayer[2][2], 0);
+    EXPECT_TRUE(session.doc.unsavedChanges);
+    EXPECT_EQ(host.editorCloses, 2);
+    EXPECT_EQ(host.cgCloses, 2);
+}
+
+TEST_F(EditBuffersTest, SnapshotCoversTheUsedSquareAndRecordsOnly) {
+    world().mapSize = 501;
+    session.doc.objectCapacity = 200;
+    buffers.takeSnapshot();
+    world().backgroundLayer[500][500] = 3;  // inside
+    world().backgroundLayer[0][501] = 4;    // beyond the map's edge
+    world().objectParts[199][3] = 6;        // inside the capacity
+    world().objectParts[200][3] = 6;        // beyond it
+    buffers.undo();
+    EXPECT_EQ(world().backgroundLayer[500][500], 0);
+    EXPECT_EQ(world().backgroundLayer[0][501], 4);
+    EXPECT_EQ(world().objectParts[199][3], 0);
+    EXPECT_EQ(world().objectParts[200][3], 6);
+}
+
+TEST_F(EditBuffersTest, PastedPartGetsItsOwnMessageNumber) {
+    state.mode = EditMode::PlaceBackground;
+    PartRecord& from = world().backgroundParts[3];
+    from = {3, 0, 0, 0, 0, 0, 80, 40};
+    from[15] = 9;
+    giveMessage(from, 10, "ABC");
+    PartRecord& to = world().backgroundParts[4];
+    giveMessage(to, 11, "old");
+
+    selected[Palette::Background] = 3;
+    buffers.copyPart();
+    selected[Palette::Background] = 4;
+    buffers.pastePart();
+
+    PartRecord expected = from;
+    // 10 stays with the original; 11 was let go by the overwritten record, so it is free again.
+    expected[slot::kMessage] = 11;
+    EXPECT_EQ(to, expected);
+    EXPECT_EQ(textOf(world().messages[11]), "ABC");
+    EXPECT_EQ(from[slot::kMessage], 10);
+    EXPECT_EQ(textOf(world().messages[10]), "ABC");
+    EXPECT_TRUE(session.doc.unsavedChanges);
+    EXPECT_EQ(host.editorCloses, 1);
+
+    buffers.undo();
+    EXPECT_EQ(to[15], 0) << "the paste took a snapshot first";
+}
+
+TEST_F(EditBuffersTest, PartClipboardsBelongToTheirTablesAndModes) {
+    world().objectParts[7] = {7, 0, 0, 4};
+    selected[Palette::Object] = 7;
+    selected[Palette::Background] = 7;
+
+    state.mode = EditMode::EditObject;
+    buffers.copyPart();
+    EXPECT_EQ(buffers.partClipboard(Palette::Object).record, PartRecord{}) << "nothing is copied outside the place modes";
+    buffers.pastePart();
+    EXPECT_TRUE(session.doc.unsavedChanges) << "yet Paste still closes the editors and marks the world";
+    EXPECT_EQ(host.editorCloses, 1);
+    EXPECT_EQ(world().objectParts[7][3], 4);
+
+    state.mode = EditMode::PlaceObject;
+    buffers.copyPart();
+    state.mode = EditMode::PlaceBackground;
+    buffers.pastePart();
+    EXPECT_EQ(world().backgroundParts[7], PartRecord{}) << "the background clipboard was never filled";
+}
+
+TEST_F(EditBuffersTest, PasteScreenWritesAtTheViewOriginAndMarksTheWorldUnsaved) {
+    for (int r = 0; r < kViewCells; ++r)
+        for (int c = 0; c < kViewCells; ++c) {
+            world().backgroundLayer[r][c] = static_cast<std::int16_t>(100 * r + c);
+            world().objectLayer[r][c] = static_cast<std::int16_t>(-(100 * r + c));
+        }
+    buffers.copyScreen();
+    state.viewColumn = 20;
+    state.viewRow = 30;
+    world().objectLayer[35][25] = 77;
+    buffers.pasteScreen();
+    for (int r = 0; r < kViewCells; ++r)
+        for (int c = 0; c < kViewCells; ++c) {
+            ASSERT_EQ(world().backgroundLayer[30 + r][20 + c], 100 * r + c) << r << "," << c;
+            ASSERT_EQ(world().objectLayer[30 + r][20 + c], -(100 * r + c)) << r << "," << c;
+        }
+    EXPECT_EQ(world().backgroundLayer[30][31], 0) << "column 31 is outside the view";
+    EXPECT_TRUE(session.doc.unsavedChanges);
+
+    buffers.undo();
+    EXPECT_EQ(world().objectLayer[35][25], 77);
+}
+
+}  // namespace
+}  // namespace zeb
