@@ -289,6 +289,26 @@ TEST_F(PartEditorTest, MonsterChangedIntoStatusChangeKeepsWhatFits) {
     EXPECT_FALSE(editors.cancel);
 }
 
+TEST_F(PartEditorTest, RoadChangedIntoWallKeepsItsTextAndSlots) {
+    PartRecord& r = makePart(PartFamily::Background, backgroundKind::kRoad);
+    r[partSlot::kItemNumber] = 6;
+    r[partSlot::kWaitingTime] = 40;
+    PartEditors editors;
+    ASSERT_TRUE(editors.open(PartFamily::Background, world(), kPart, host));
+    fillPartEditor(world(), PartFamily::Background, kPart, fields);
+    fields.type(fieldId::kMessage, "通れない");
+    ASSERT_TRUE(editors.changeKind(PartFamily::Background, world(), kPart, 1));
+    ASSERT_TRUE(editors.close(PartFamily::Background, doc, kPart, fields, nullptr, host));
+
+    std::optional<EditorOpening> wall = editors.open(PartFamily::Background, world(), kPart, host);
+    ASSERT_TRUE(wall);
+    EXPECT_EQ(wall->kind->editorDialog, 123);
+    EXPECT_EQ(wall->title, "m12.  壁の編集");
+    EXPECT_EQ(cp932::toUtf8(messageText(world(), r[slot::kMessage])), "通れない");
+    EXPECT_EQ(r[partSlot::kItemNumber], 6);
+    EXPECT_EQ(r[partSlot::kWaitingTime], 40);
+}
+
 TEST_F(PartEditorTest, MessageCharacterKeepsTheItemItReactsTo) {
     PartRecord& r = makePart(PartFamily::Object, objectKind::kMessage);
     r[partSlot::kItemNumber] = 21;
