@@ -9,7 +9,7 @@ namespace zeb {
 enum class Buttons { Ok, OkCancel };
 enum class Answer { Ok, Cancel };
 enum class Owner { MainWindow, ActiveDialog };
-enum class View { MainWindow, ObjectPalette, BackgroundPalette, QuickView, PartEditors };
+enum class View { MainWindow, ObjectPalette, BackgroundPalette, QuickView, PartEditors, ModeBar };
 enum class Palette { Object, Background };
 
 class Host {
@@ -26,6 +26,8 @@ public:
     // Closes the object and background part editors; an open editor applies its fields as it closes.
     virtual void closePartEditors() {}
     virtual void closeCgChoice() {}
+    // Opens the object or background part editor on a part (the editor refuses part 0 itself).
+    virtual void openPartEditor(Palette /*table*/, int /*part*/) {}
     // Makes the next image set load read the picture files again.
     virtual void forgetImageSet() {}
     virtual void setMapScrollRange(int /*maximum*/) {}
@@ -39,6 +41,9 @@ public:
     // The image set (the chip picture and its surfaces), kept by the picture loader.
     // Loads the picture the settings name: the GIF, or its BMP copy when the GIF gives none.
     virtual void loadImageSet() {}
+    // Paints "画像データ読み込み中・・・・・" over the map view at once, before the picture is read; it
+    // stays until the map view is next repainted.
+    virtual void showImageLoadingNotice() {}
     // The picture file the image set was last loaded from (code page 932); empty after forgetImageSet.
     virtual std::string imageFileInUse() const { return {}; }
     // True while the image set comes straight from the GIF picture (the BMP name is then not asked for).

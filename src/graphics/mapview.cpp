@@ -1,0 +1,117 @@
+// The map view's cells, grid lines and drag rectangle, and the mode bar above it.
+#include "graphics/mapview.h"
+
+#include <QPainter>
+
+#include "graphics/chipdrawing.h"
+#include "graphics/graphicstexts.h"
+#include "graphics/imageset.h"
+#include "graphics/linedrawing.h"
+#include "graphics/systemfont.h"
+
+namespace zeb {
+
+namespace {
+
+constexpr int kViewPixels = kViewCells * kCellPixels;  // 440
+
+void drawGrid(QPainter& painter, const EditorState& state) {
+    const QColor blue = QColor::fromRgb(kGridColour);
+    for (int x = kCellPixels; x <= 10 * kCellPixels; x += kCellPixels)
+        drawLine(painter, x, kModeBarPixels, x, kClientHeight, blue);
+    for (int y = kModeBarPixels + kCellPixels; y <= kModeBarPixels + 10 * kCellPixels; y += kCellPixels)
+        drawLine(painter, 0, y, kClientWidth, y, blue);
+
+    // Two-pixel lines through the middle of the cells whose map column or row is a multiple of 10:
+    // the first and the last view column both have one when the origin is such a multiple.
+    const QColor red = QColor::fromRgb(kTenCellColour);
+    const int kx = state.viewColumn % 10;
+    const int ky = state.viewRow % 10;
+    for (int x : {420 - 40 * kx, 421 - 40 * kx, 20 - 40 * kx, 21 - 40 * kx})
+        drawLine(painter, x, kModeBarPixels, x, kClientHeight, red);
+    for (int y : {440 - 40 * ky, 441 - 40 * ky, 40 - 40 * ky, 41 - 40 * ky}) drawLine(painter, 0, y, kClientWidth, y, red);
+}
+
+// Cell index of the far side of the dragged block on one axis: the larger index moves one on so the
+// box encloses its cell; when both are the same the pointer's does.
+void widenDragAxis(int& anchor, int& current) {
+    if (anchor > current) ++anchor;
+    else ++current;
+}
+
+void drawDragRectangle(QPainter& painter, const PointerState& pointer) {
+    int ax = pointer.anchorX / kCellPixels;
+    int ay = pointer.anchorY / kCellPixels;
+    int cx = pointer.x / kCellPixels;
+    int cy = pointer.y / kCellPixels;
+    widenDragAxis(ax, cx);
+    widenDragAxis(ay, cy);
+    const QColor red = QColor::fromRgb(kTenCellColour);
+    drawBoxBetween(painter, 40 * cx - 1, 40 * cy + 19, 40 * ax + 1, 40 * ay + 21, red);
+    drawBoxBetween(painter, 40 * cx - 2, 40 * cy + 18, 40 * ax + 2, 40 * ay + 22, red);
+}
+
+// The default rectangle of a fresh surface: black one-pixel outline, white inside.
+void drawPlainRectangle(QPainter& painter, int x1, int y1, int x2, int y2) {
+    painter.fillRect(x1, y1, x2 - x1, y2 - y1, Qt::black);
+    painter.fillRect(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2, Qt::white);
+}
+
+}  // namespace
+
+void drawCells(QPainter& painter, const MapViewScene& scene) {
+    const World& world = scene.world;
+    for (int r = 0; r < kViewCells; ++r) {
+        const int my = scene.state.viewRow + r;
+        for (int c = 0; c < kViewCells; ++c) {
+            const int mx = scene.state.viewColumn + c;
+            const int x = kCellPixels * c;
+            const int y = kModeBarPixels + kCellPixels * r;
+            if (mx < 0 || my < 0 || mx >= kMaxMapSize || my >= kMaxMapSize) {
+                painter.fillRect(x, y, kCellPixels, kCellPixels, Qt::black);
+                continue;
+            }
+            const int background = world.backgroundLayer[my][mx];
+            const PartRecord& b = world.backgroundParts[background >= 0 && background < kMaxParts ? background : 0];
+            drawChip(painter, scene.images, x, y, b[slot::kChipX], b[slot::kChipY]);
+            const int object = world.objectLayer[my][mx];
+            if (object > 0 && object < kMaxParts) {
+                const PartRecord& o = world.objectParts[object];
+                drawChipTransparent(painter, scene.images, x, y, o[slot::kChipX], o[slot::kChipY]);
+            }
+            if (mx == world.playerStart.x && my == world.playerStart.y)
+                drawChipTransparent(painter, scene.images, x, y, kPlayerMarkerX, kPlayerMarkerY);
+        }
+    }
+}
+
+void paintMapView(QPainter& painter, const MapViewScene& scene) {
+    drawCells(painter, scene);
+    if (scene.state.grid) drawGrid(painter, scene.state);
+    if (scene.pointer.dragging) drawDragRectangle(painter, scene.pointer);
+    drawModeBar(painter, scene);
+}
+
+void drawModeLabel(QPainter& painter, int x, int y, EditMode labelMode, EditMode current, const QString& text) {
+    drawTextAt(painter, x, y, text,
+               labelMode == current ? std::optional<QColor>(QColor::fromRgb(kCurrentModeColour)) : std::nullopt);
+}
+
+void drawModeBar(QPainter& painter, const MapViewScene& scene) {
+    drawPlainRectangle(painter, 0, 0, kClientWidth, kModeBarPixels);
+    // A pointer on the mode bar itself divides to the top view row.
+    drawTextAt(painter, 4, 1, QString::asprintf("X=%2d ", scene.pointer.x / kCellPixels + scene.state.viewColumn));
+    drawTextAt(painter, 50, 1, QString::asprintf("Y=%2d ", scene.pointer.y / kCellPixels + scene.state.viewRow));
+    const int labelY = scene.state.xpLook ? 1 : 2;
+    constexpr int kLabelX[5] = {96, 165, 234, 303, 372};
+    for (int mode = 0; mode < 5; ++mode)
+        drawModeLabel(painter, kLabelX[mode], labelY, static_cast<EditMode>(mode), scene.state.mode,
+                      QString::fromUtf8(text::kModeLabels[mode]));
+}
+
+void paintLoadingNotice(QPainter& painter) {
+    drawPlainRectangle(painter, 0, 0, kViewPixels, kViewPixels);
+    drawTextAt(painter, 80, 200, QString::fromUtf8(text::kImageLoading), QColor(Qt::white));
+}
+
+}  // namespace zeb

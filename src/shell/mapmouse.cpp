@@ -1,0 +1,174 @@
+// Mouse editing over the map view and the mode bar.
+#include "shell/mapmouse.h"
+
+#include <algorithm>
+
+namespace zeb {
+
+namespace {
+
+// The mode bar's labels, each clickable over its own span of x (bounds inclusive).
+struct ModeSpan {
+    int left;
+    int right;
+    EditMode mode;
+};
+constexpr ModeSpan kModeSpans[] = {
+    {97, 159, EditMode::PlaceBackground}, {166, 228, EditMode::PlaceObject}, {235, 297, EditMode::EditBackground},
+    {304, 366, EditMode::EditObject},     {373, 435, EditMode::DeleteObject},
+};
+
+bool startsAreaDrag(EditMode mode) {
+    return mode == EditMode::PlaceBackground || mode == EditMode::PlaceObject || mode == EditMode::DeleteObject;
+}
+
+}  // namespace
+
+ViewCell viewCellAt(int x, int y) {
+    // Division truncates toward zero, so the 19 rows of the mode bar count as view row 0.
+    return {std::clamp(x / kCellPixels, 0, kViewCells - 1), std::clamp(y / kCellPixels, 0, kViewCells - 1)};
+}
+
+std::optional<EditMode> modeBarModeAt(int x) {
+    for (const ModeSpan& span : kModeSpans)
+        if (x >= span.left && x <= span.right) return span.mode;
+    return std::nullopt;
+}
+
+void MapMouse::storePointer(int clientX, int clientY) {
+    pointer_.x = std::clamp(clientX, 0, kClientWidth - 1);
+    pointer_.y = std::clamp(clientY, 0, kClientHeight - 1) - kModeBarPixels;
+}
+
+void MapMouse::move(int clientX, int clientY) {
+    storePointer(clientX, clientY);
+    Host& host = *editor_.session.host;
+    host.repaint(View::ModeBar);
+    if (!pointer_.dragging) return;
+    if (viewCellAt(pointer_.x, pointer_.y) != viewCellAt(pointer_.previousDragX, pointer_.previousDragY))
+        host.repaint(View::MainWindow);
+    pointer_.previousDragX = pointer_.x;
+    pointer_.previousDragY = pointer_.y;
+}
+
+void MapMouse::leftPress(int clientX, int clientY) {
+    // A press arrives where the last movement left the pointer; storing it again keeps the drag right
+    // when the window reports a press without a movement before it.
+    storePointer(clientX, clientY);
+    if (clientY < kModeBarPixels) {
+        if (auto mode = modeBarModeAt(clientX)) editor_.setEditMode(*mode);
+        editor_.session.host->repaint(View::ModeBar);
+        editor_.session.host->repaint(View::MainWindow);
+        return;
+    }
+    pressInMapView();
+}
+
+void MapMouse::openEditor(Palette table, int part) {
+    Host& host = *editor_.session.host;
+    host.closePartEditors();
+    host.takeUndoSnapshot();
+    host.openPartEditor(table, part);
+}
+
+void MapMouse::pressInMapView() {
+    MapDocument& doc = editor_.session.doc;
+    World& world = *doc.world;
+    Host& host = *editor_.session.host;
+    host.takeUndoSnapshot();
+    pointer_.anchorX = pointer_.x;
+    pointer_.anchorY = pointer_.y;
+    if (startsAreaDrag(editor_.state.mode)) pointer_.dragging = true;
+
+    const ViewCell cell = viewCellAt(pointer_.x, pointer_.y);
+    std::int16_t& background = world.backgroundLayer[editor_.state.viewRow + cell.row][editor_.state.viewColumn + cell.column];
+    std::int16_t& object = world.objectLayer[editor_.state.viewRow + cell.row][editor_.state.viewColumn + cell.column];
+    switch (editor_.state.mode) {
+    case EditMode::PlaceBackground:
+        doc.unsavedChanges = true;
+        background = static_cast<std::int16_t>(selection_.backgroundPart);
+        host.repaint(View::MainWindow);
+        break;
+    case EditMode::PlaceObject:
+        doc.unsavedChanges = true;
+        object = static_cast<std::int16_t>(selection_.objectPart);
+        host.repaint(View::MainWindow);
+        break;
+    case EditMode::EditBackground:
+        selection_.backgroundPart = background;
+        openEditor(Palette::Background, background);
+        host.repaint(View::BackgroundPalette);
+        host.repaint(View::MainWindow);
+        break;
+    case EditMode::EditObject:
+        selection_.objectPart = object;
+        if (object != 0) {
+            openEditor(Palette::Object, object);
+            host.repaint(View::ObjectPalette);
+        }
+        host.repaint(View::MainWindow);
+        break;
+    case EditMode::DeleteObject:
+        // Deleting changes the world like placing does, so Exit must ask before losing it.
+        if (object != 0) doc.unsavedChanges = true;
+        object = 0;
+        host.repaint(View::MainWindow);
+        break;
+    }
+}
+
+void MapMouse::leftRelease() {
+    if (!pointer_.dragging) return;
+    pointer_.dragging = false;
+    const ViewCell a = viewCellAt(pointer_.anchorX, pointer_.anchorY);
+    const ViewCell b = viewCellAt(pointer_.x, pointer_.y);
+    if (a == b) return;  // the press has already changed that one cell
+    fillDraggedRectangle();
+}
+
+void MapMouse::fillDraggedRectangle() {
+    const ViewCell a = viewCellAt(pointer_.anchorX, pointer_.anchorY);
+    const ViewCell b = viewCellAt(pointer_.x, pointer_.y);
+    MapDocument& doc = editor_.session.doc;
+    World& world = *doc.world;
+    const EditMode mode = editor_.state.mode;
+    for (int row = std::min(a.row, b.row); row <= std::max(a.row, b.row); ++row) {
+        for (int column = std::min(a.column, b.column); column <= std::max(a.column, b.column); ++column) {
+            const int my = editor_.state.viewRow + row;
+            const int mx = editor_.state.viewColumn + column;
+            if (mode == EditMode::PlaceBackground) {
+                world.backgroundLayer[my][mx] = static_cast<std::int16_t>(selection_.backgroundPart);
+            } else if (mode == EditMode::PlaceObject) {
+                world.objectLayer[my][mx] = static_cast<std::int16_t>(selection_.objectPart);
+            } else if (mode == EditMode::DeleteObject) {
+                if (world.objectLayer[my][mx] != 0) doc.unsavedChanges = true;
+                world.objectLayer[my][mx] = 0;
+            }
+        }
+    }
+    editor_.session.host->repaint(View::MainWindow);
+}
+
+void MapMouse::rightPress(int clientX, int clientY) {
+    pointer_.dragging = false;
+    if (clientY < kModeBarPixels) return;
+    storePointer(clientX, clientY);
+    const World& world = *editor_.session.doc.world;
+    const ViewCell cell = viewCellAt(pointer_.x, pointer_.y);
+    const int my = editor_.state.viewRow + cell.row;
+    const int mx = editor_.state.viewColumn + cell.column;
+    selection_.objectPart = world.objectLayer[my][mx];
+    selection_.backgroundPart = world.backgroundLayer[my][mx];
+
+    if (selection_.objectPart != 0) {
+        openEditor(Palette::Object, selection_.objectPart);
+        editor_.setEditMode(EditMode::PlaceObject);
+    } else {
+        openEditor(Palette::Background, selection_.backgroundPart);
+        editor_.setEditMode(EditMode::PlaceBackground);
+    }
+    Host& host = *editor_.session.host;
+    for (View view : {View::MainWindow, View::BackgroundPalette, View::ObjectPalette, View::QuickView}) host.repaint(view);
+}
+
+}  // namespace zeb

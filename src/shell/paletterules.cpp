@@ -1,0 +1,92 @@
+// The part palettes' click, scroll, edit and erase rules.
+#include "shell/paletterules.h"
+
+#include "shell/scrolltable.h"
+
+namespace zeb {
+
+int paletteScrollMaximum(int capacity) { return capacity / kPaletteColumns - kPaletteRows; }
+
+int pickPalettePart(PalettePick& pick, int x, int y, int scrollRow) {
+    if (x < kPaletteColumns * kPaletteChipPixels) pick.column = x / kPaletteChipPixels;
+    if (y < kPaletteRows * kPaletteChipPixels) pick.row = y / kPaletteChipPixels + scrollRow;
+    return pick.row * kPaletteColumns + pick.column;
+}
+
+std::optional<int> paletteFrameTop(int selectedPart, int scrollRow) {
+    const int top = (selectedPart / kPaletteColumns - scrollRow) * kPaletteChipPixels;
+    if (top >= kPaletteRows * kPaletteChipPixels) return std::nullopt;
+    return top;
+}
+
+std::optional<int> paletteScrolledRow(int row, ScrollRequest request, int thumb, int capacity) {
+    switch (request) {
+    case ScrollRequest::LineBack:
+    case ScrollRequest::PageBack: return row > 0 ? row - 1 : row;
+    case ScrollRequest::LineForward:
+    case ScrollRequest::PageForward: return row < paletteScrollMaximum(capacity) ? row + 1 : row;
+    case ScrollRequest::Thumb: return thumb;
+    default: return std::nullopt;
+    }
+}
+
+int& PaletteRules::selectedPart(Palette table) {
+    return table == Palette::Object ? selection_.objectPart : selection_.backgroundPart;
+}
+
+int& PaletteRules::scrollRow(Palette table) {
+    return table == Palette::Object ? editor_.state.objectPaletteRow : editor_.state.backgroundPaletteRow;
+}
+
+namespace {
+View paletteView(Palette table) { return table == Palette::Object ? View::ObjectPalette : View::BackgroundPalette; }
+}  // namespace
+
+void PaletteRules::select(Palette table, int x, int y, bool repaintQuickView) {
+    PalettePick& pick = table == Palette::Object ? selection_.objectPick : selection_.backgroundPick;
+    const int part = pickPalettePart(pick, x, y, scrollRow(table));
+    Host& host = *editor_.session.host;
+    host.repaint(paletteView(table));
+    if (repaintQuickView) host.repaint(View::QuickView);
+    selectedPart(table) = part;
+    // setEditMode checks the palette's place item alone and redraws the mode bar with the map.
+    editor_.setEditMode(table == Palette::Object ? EditMode::PlaceObject : EditMode::PlaceBackground);
+}
+
+void PaletteRules::leftClick(Palette table, int x, int y) { select(table, x, y, true); }
+
+void PaletteRules::rightClick(Palette table, int x, int y) {
+    select(table, x, y, false);
+    edit(table);
+}
+
+void PaletteRules::edit(Palette table) {
+    Host& host = *editor_.session.host;
+    host.closePartEditors();
+    host.takeUndoSnapshot();
+    host.openPartEditor(table, selectedPart(table));
+}
+
+void PaletteRules::erase(Palette table) {
+    World& world = *editor_.session.doc.world;
+    const int part = selectedPart(table);
+    if (part < 0 || part >= kMaxParts) return;
+    PartRecord& record = table == Palette::Object ? world.objectParts[part] : world.backgroundParts[part];
+    record.fill(0);
+    // The record is gone from the world; Exit must ask before losing that.
+    editor_.session.doc.unsavedChanges = true;
+    Host& host = *editor_.session.host;
+    host.repaint(paletteView(table));
+    host.repaint(View::MainWindow);
+}
+
+void PaletteRules::scroll(Palette table, ScrollRequest request, int thumb) {
+    const int capacity = table == Palette::Object ? editor_.session.doc.objectCapacity : editor_.session.doc.backgroundCapacity;
+    if (auto row = paletteScrolledRow(scrollRow(table), request, thumb, capacity)) {
+        scrollRow(table) = *row;
+        editor_.windows.setPaletteScrollPosition(table, *row);
+    }
+    editor_.session.host->repaint(paletteView(table));
+}
+
+}  // namespace zeb

@@ -1,0 +1,40 @@
+// The quick view's lines and message for the selected part of the place mode in use.
+#include "shell/quickviewcontent.h"
+
+#include <cstdio>
+
+#include "parts/kinds.h"
+
+namespace zeb {
+
+std::optional<QuickViewContent> quickViewContent(const World& world, EditMode mode, const PartSelection& selection) {
+    QuickViewContent content;
+    if (mode == EditMode::PlaceBackground) {
+        content.table = Palette::Background;
+        content.part = selection.backgroundPart;
+    } else if (mode == EditMode::PlaceObject) {
+        content.table = Palette::Object;
+        content.part = selection.objectPart;
+    } else {
+        return std::nullopt;
+    }
+    const bool object = content.table == Palette::Object;
+    static const PartRecord kEmptyRecord{};
+    const PartTable& table = object ? world.objectParts : world.backgroundParts;
+    const PartRecord& record = content.part >= 0 && content.part < kMaxParts ? table[content.part] : kEmptyRecord;
+    content.chipX = record[slot::kChipX];
+    content.chipY = record[slot::kChipY];
+
+    char number[64];
+    std::snprintf(number, sizeof number, object ? "物体ﾊﾟｰﾂ番号：%3d  " : "背景ﾊﾟｰﾂ番号：%3d  ", content.part);
+    content.numberLine = number;
+    content.kindLine = "種類：" +
+                       parts::shortKindName(object ? parts::PartFamily::Object : parts::PartFamily::Background,
+                                            record[slot::kKind]) +
+                       " ";
+    const int message = record[slot::kMessage];
+    if (message > 0 && message < kMessageEntries) content.message = std::string(textOf(world.messages[message]));
+    return content;
+}
+
+}  // namespace zeb
