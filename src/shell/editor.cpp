@@ -11,7 +11,7 @@
 
 namespace zeb {
 
-void Editor::start(const StartLocation& location, int bitsPerPixel) {
+void Editor::openStartMap(const StartLocation& location) {
     // A folder that is not there leaves the working folder in use; the load then says what is missing.
     std::error_code error;
     session.folder = std::filesystem::is_directory(location.folder, error) ? std::filesystem::path(location.folder) : ".";
@@ -19,6 +19,9 @@ void Editor::start(const StartLocation& location, int bitsPerPixel) {
     loadMapFile(session);
     showWrongPinWarning(session);
     session.host->loadImageSet();
+}
+
+void Editor::warnStartDisplay(int bitsPerPixel) {
     if (needsColourWarning(bitsPerPixel)) session.host->message(text::kEightBitDisplay, text::kWarning);
 }
 

@@ -24,9 +24,11 @@ public:
     // Undo and the copy buffers come with the part editors.
     void setEditCommands(EditCommands* commands) { editCommands_ = commands; }
 
-    // Start-up once the main window is shown: the map named by `location`, the wrong-PIN warning,
-    // the image set, and the warning for a display of `bitsPerPixel` = 8.
-    void start(const StartLocation& location, int bitsPerPixel);
+    // Start-up once the main window is shown: the map named by `location`, the wrong-PIN warning
+    // after it, then the image set. The tool windows are placed next, then warnStartDisplay.
+    void openStartMap(const StartLocation& location);
+    // The last warning of start-up: a display of 256 colours (8 bits per pixel).
+    void warnStartDisplay(int bitsPerPixel);
 
     // A menu item or accelerator. Shift+arrows mean what the active window makes of them.
     void command(int id);

@@ -140,8 +140,9 @@ void MainWindow::setPaletteScrolling(Palette palette, PaletteScrolling* scrollin
 }
 
 void MainWindow::start(std::string_view argumentText) {
-    editor_->start(startLocation(argumentText), screen()->depth());
+    editor_->openStartMap(startLocation(argumentText));
     placeToolWindows();
+    editor_->warnStartDisplay(screen()->depth());
     activateWindow();
     mapArea_->setFocus();
 }

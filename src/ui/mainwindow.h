@@ -51,7 +51,8 @@ public:
     void setAppearingPartsDialog(QWidget* dialog) { setOwnedWindow(OwnedWindow::AppearingParts, dialog); }
 
     // Start-up after the window is shown: the map of `argumentText` (empty: mapdata/zebmap.dat),
-    // the PIN warning, the image set, the tool windows' places, the 256-colour warning.
+    // the PIN warning, the image set, then the tool windows set so far are placed and shown
+    // (palettes beside the main window, quick view under it), then the 256-colour warning.
     void start(std::string_view argumentText);
 
     // Host

@@ -212,14 +212,15 @@ TEST_F(EditorCommands, CancelledFileDialogsChangeNothing) {
 }
 
 TEST_F(EditorCommands, StartLoadsTheMapThenTheImageSetThenWarnsAboutColours) {
-    editor.start({folder.path().string() + "/", "missing.dat"}, 8);
+    editor.openStartMap({folder.path().string() + "/", "missing.dat"});
+    editor.warnStartDisplay(8);
     EXPECT_EQ(session.folder, folder.path().string() + "/");
     EXPECT_EQ(host.messageTexts(),
               (std::vector<std::string>{std::string(text::kCannotRead), std::string(text::kEightBitDisplay)}));
     EXPECT_EQ(host.imageLoads, 1);
 
     // A folder that is not there: the working folder stays in use.
-    editor.start({"no/such/folder/", "zebmap.dat"}, 32);
+    editor.openStartMap({"no/such/folder/", "zebmap.dat"});
     EXPECT_EQ(session.folder, ".");
 }
 
