@@ -5,8 +5,10 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QUrl>
@@ -258,8 +260,14 @@ std::optional<std::filesystem::path> MainWindow::chooseMapFile(FileDialog kind, 
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // No default suffix: a name typed without ".dat" is saved as typed. Replacing a file is confirmed.
     dialog.selectFile(fromUtf8(text::kMapFilePattern));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return std::filesystem::path(dialog.selectedFiles().first().toStdString());
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        const QString chosen = dialog.selectedFiles().first();
+        // The name field still holding the pattern is not a file name: ask again rather than
+        // writing a file called "*.dat".
+        if (QFileInfo(chosen).fileName().contains(QRegularExpression(QStringLiteral("[*?]")))) continue;
+        return std::filesystem::path(chosen.toStdString());
+    }
 }
 
 bool MainWindow::openInBrowser(const std::filesystem::path& page) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -114,6 +115,44 @@ TEST_F(MainWindowTest, TitleNamesTheFileAfterSaveLoadAndNewMap) {
     EXPECT_EQ(title().toStdString(), "ＺＥＢマップ作成ツール Ver3.10 [newmap.dat]");
     EXPECT_EQ(answers.texts(), (std::vector<std::string>{std::string(text::kNewMapQuestion), std::string(text::kNewMapDone)}));
     EXPECT_TRUE(answers.boxes.empty() || answers.boxes[0].caption == text::kNewMapCaption);
+}
+
+TEST_F(MainWindowTest, SaveAsDialogOffersMapFilesAndAddsNoExtension) {
+    std::filesystem::create_directory(folder / "maps");
+    test::ModalAnswers answers;
+    QString dialogTitle, typedName;
+    QStringList filters;
+    bool confirmsReplacing = false;
+    QString suffix = "unset";
+    answers.then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialogTitle = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        suffix = dialog->defaultSuffix();
+        confirmsReplacing = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        typedName = name->text();
+        static_cast<QDialog*>(dialog)->accept();  // Save with the pattern still in the field: asked again
+    });
+    answers.then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString((folder / "maps" / "plain").string()));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+
+    window.commandAction(command::kSaveAs)->trigger();
+
+    EXPECT_EQ(dialogTitle, QStringLiteral("マップデータの保存"));
+    EXPECT_EQ(filters, QStringList{"Map Data (*.dat)"});
+    EXPECT_EQ(typedName, "*.dat");
+    EXPECT_EQ(suffix, "");
+    EXPECT_TRUE(confirmsReplacing);
+    EXPECT_TRUE(std::filesystem::exists(folder / "maps" / "plain"));
+    EXPECT_EQ(window.session().folder, folder / "maps");
+    EXPECT_EQ(title().toStdString(), "ＺＥＢマップ作成ツール Ver3.10 [plain]");
 }
 
 TEST_F(MainWindowTest, ScrollBarsAndArrowKeysKeepTheScrollTable) {

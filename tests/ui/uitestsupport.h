@@ -72,6 +72,7 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal->property("answered").toBool()) return;
         modal->setProperty("answered", true);
+        modal->installEventFilter(&rearm_);
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             boxes.push_back({box->windowTitle().toStdString(), box->text().toStdString()});
         Answer answer;
@@ -89,6 +90,13 @@ private:
 
     QTimer timer_;
     std::deque<Answer> answers_;
+    // A dialog shown again after its answer (exec in a loop) is answered anew.
+    struct Rearm : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Hide) watched->setProperty("answered", false);
+            return false;
+        }
+    } rearm_;
 };
 
 }  // namespace zeb::test
