@@ -255,7 +255,7 @@ TEST_F(PartEditorTest, OpensFilledUnderThePalettesWithItsChipsAndTheAppearingPar
     EXPECT_GT(ink, 20);
 }
 
-TEST_F(PartEditorTest, DecideEscAndTheCloseBoxApplyWithOneMessagePerRefusedField) {
+TEST_F(PartEditorTest, DecideEnterEscAndTheCloseBoxApplyWithOneMessagePerRefusedField) {
     const std::vector<std::pair<const char*, std::function<void(PartEditorDialog*)>>> ways = {
         {"決定", [this](PartEditorDialog* e) { click(e, parts::control::kConfirm); }},
         {"Esc",
@@ -263,6 +263,12 @@ TEST_F(PartEditorTest, DecideEscAndTheCloseBoxApplyWithOneMessagePerRefusedField
              test::activate(e);
              control(e, parts::fieldId::kAttack)->setFocus();
              test::pressKey(Qt::Key_Escape);
+         }},
+        {"Enter in a number field",
+         [](PartEditorDialog* e) {
+             test::activate(e);
+             control(e, parts::fieldId::kSound)->setFocus();
+             test::pressKey(Qt::Key_Return);
          }},
         {"close box", [](PartEditorDialog* e) { e->close(); QApplication::processEvents(); }},
     };
