@@ -9,24 +9,24 @@
 namespace zeb {
 namespace {
 
-using test::GifSpec;
+using test::GifLayout;
 
-QImage decode(const GifSpec& spec) {
+QImage decode(const GifLayout& layout) {
     QImage picture;
-    EXPECT_EQ(decodeGifPicture(test::gifFile(spec), picture), GifResult::Loaded);
+    EXPECT_EQ(decodeGifPicture(test::gifFile(layout), picture), GifResult::Loaded);
     return picture;
 }
 
 TEST(GifPicture, FirstFrameIsPaintedOverGreyAtFullWidth) {
-    GifSpec spec;
-    spec.screenWidth = 6;
-    spec.screenHeight = 5;
-    spec.left = 1;
-    spec.top = 2;
-    spec.width = 2;
-    spec.height = 2;
-    spec.indices = {1, 2, 3, 0};
-    QImage picture = decode(spec);
+    GifLayout layout;
+    layout.screenWidth = 6;
+    layout.screenHeight = 5;
+    layout.left = 1;
+    layout.top = 2;
+    layout.width = 2;
+    layout.height = 2;
+    layout.indices = {1, 2, 3, 0};
+    QImage picture = decode(layout);
     EXPECT_EQ(picture.size(), QSize(400, 5));
     EXPECT_EQ(picture.pixel(1, 2), qRgb(255, 0, 0));
     EXPECT_EQ(picture.pixel(2, 2), qRgb(0, 255, 0));
@@ -37,44 +37,44 @@ TEST(GifPicture, FirstFrameIsPaintedOverGreyAtFullWidth) {
 }
 
 TEST(GifPicture, TransparentIndexLeavesTheGrey) {
-    GifSpec spec;
-    spec.width = spec.height = 2;
-    spec.screenWidth = spec.screenHeight = 2;
-    spec.indices = {2, 3, 3, 2};
-    spec.transparentIndex = 2;
-    QImage picture = decode(spec);
+    GifLayout layout;
+    layout.width = layout.height = 2;
+    layout.screenWidth = layout.screenHeight = 2;
+    layout.indices = {2, 3, 3, 2};
+    layout.transparentIndex = 2;
+    QImage picture = decode(layout);
     EXPECT_EQ(picture.pixel(0, 0), kGifTransparentFill);
     EXPECT_EQ(picture.pixel(1, 0), qRgb(0, 0, 255));
     EXPECT_EQ(picture.pixel(1, 1), kGifTransparentFill);
 }
 
 TEST(GifPicture, InterlacedRowsLandInPlace) {
-    GifSpec spec;
-    spec.screenWidth = spec.width = 1;
-    spec.screenHeight = spec.height = 10;
-    spec.interlaced = true;
-    spec.indices = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1};
-    QImage picture = decode(spec);
-    for (int y = 0; y < 10; ++y) EXPECT_EQ(picture.pixel(0, y), spec.colours[spec.indices[y]]) << y;
+    GifLayout layout;
+    layout.screenWidth = layout.width = 1;
+    layout.screenHeight = layout.height = 10;
+    layout.interlaced = true;
+    layout.indices = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1};
+    QImage picture = decode(layout);
+    for (int y = 0; y < 10; ++y) EXPECT_EQ(picture.pixel(0, y), layout.colours[layout.indices[y]]) << y;
 }
 
 TEST(GifPicture, WiderPictureIsCutAt400) {
-    GifSpec spec;
-    spec.screenWidth = spec.width = 450;
-    spec.screenHeight = spec.height = 1;
-    spec.indices.assign(450, 1);
-    spec.indices[399] = 3;
-    QImage picture = decode(spec);
+    GifLayout layout;
+    layout.screenWidth = layout.width = 450;
+    layout.screenHeight = layout.height = 1;
+    layout.indices.assign(450, 1);
+    layout.indices[399] = 3;
+    QImage picture = decode(layout);
     EXPECT_EQ(picture.width(), 400);
     EXPECT_EQ(picture.pixel(399, 0), qRgb(0, 0, 255));
 }
 
 TEST(GifPicture, BrokenFilesGiveNoPictureAndLeaveTheTargetAlone) {
-    test::Bytes whole = test::gifFile(GifSpec{});
+    test::Bytes whole = test::gifFile(GifLayout{});
     test::Bytes truncated(whole.begin(), whole.end() - 8);
-    GifSpec noRows;
+    GifLayout noRows;
     noRows.screenHeight = 0;
-    GifSpec tooHigh;
+    GifLayout tooHigh;
     tooHigh.screenHeight = 32001;
     test::Bytes notGif = {'G', 'I', 'F', '8', '7'};
     test::Bytes trailerOnly(whole.begin(), whole.begin() + 13 + 12);

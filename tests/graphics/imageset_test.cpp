@@ -24,7 +24,7 @@ protected:
         setText(world->gifImageName, "chips.gif");
         setText(world->bmpImageName, "chips.bmp");
     }
-    void writeGif(const test::GifSpec& spec) { test::writeBytes(folder / "chips.gif", test::gifFile(spec)); }
+    void writeGif(const test::GifLayout& layout) { test::writeBytes(folder / "chips.gif", test::gifFile(layout)); }
     void writeBrokenGif() { test::writeBytes(folder / "chips.gif", {'G', 'I', 'F'}); }
     // 64 x 24: grey 200 everywhere except the colour at (60, 20) and a red pixel at (0, 0).
     void writeBmp(QRgb atSample) {
@@ -41,10 +41,10 @@ protected:
 };
 
 TEST_F(ImageSetLoading, GifGivesTheSurfacesAndItsHeight) {
-    test::GifSpec spec;
-    spec.screenWidth = spec.width = 400;
-    spec.screenHeight = spec.height = 800;
-    writeGif(spec);
+    test::GifLayout layout;
+    layout.screenWidth = layout.width = 400;
+    layout.screenHeight = layout.height = 800;
+    writeGif(layout);
     ASSERT_TRUE(images.loadImageSet(*world, folder.path(), host));
     EXPECT_EQ(host.notices, 1);
     EXPECT_TRUE(host.messages.empty());
@@ -59,7 +59,7 @@ TEST_F(ImageSetLoading, GifGivesTheSurfacesAndItsHeight) {
 }
 
 TEST_F(ImageSetLoading, MissingGifWarnsOnceAndKeepsThePreviousPicture) {
-    writeGif(test::GifSpec{});
+    writeGif(test::GifLayout{});
     ASSERT_TRUE(images.loadImageSet(*world, folder.path(), host));
     const QImage before = images.chipSurface();
     std::filesystem::remove(folder / "chips.gif");
@@ -111,12 +111,12 @@ TEST_F(ImageSetLoading, UnreadableBmpShowsTheBmpMessage) {
 }
 
 TEST(ImageSet, OpaqueGreyOfTheGifIsSeeThroughToo) {
-    test::GifSpec spec;
-    spec.colours = {qRgb(158, 158, 158), qRgb(10, 10, 10)};
-    spec.indices = std::vector<std::uint8_t>(16, 1);
-    spec.indices[5] = 0;
+    test::GifLayout layout;
+    layout.colours = {qRgb(158, 158, 158), qRgb(10, 10, 10)};
+    layout.indices = std::vector<std::uint8_t>(16, 1);
+    layout.indices[5] = 0;
     QImage picture;
-    ASSERT_EQ(decodeGifPicture(test::gifFile(spec), picture), GifResult::Loaded);
+    ASSERT_EQ(decodeGifPicture(test::gifFile(layout), picture), GifResult::Loaded);
     ImageSet images;
     images.usePicture(picture, kGifTransparentFill);
     EXPECT_EQ(qAlpha(images.spriteSurface().pixel(1, 1)), 0);

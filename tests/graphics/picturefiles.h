@@ -66,7 +66,7 @@ inline Bytes bmp8(int width, int height, const std::vector<QRgb>& colours, const
     return bmpFile(width, height, 8, table, rows);
 }
 
-struct GifSpec {
+struct GifLayout {
     int screenWidth = 4;
     int screenHeight = 4;
     int left = 0;
@@ -79,7 +79,7 @@ struct GifSpec {
     bool interlaced = false;
 };
 
-inline Bytes gifFile(const GifSpec& spec) {
+inline Bytes gifFile(const GifLayout& layout) {
     Bytes out;
     int error = 0;
     GifFileType* gif = EGifOpen(&out, [](GifFileType* g, const GifByteType* data, int n) {
@@ -88,30 +88,30 @@ inline Bytes gifFile(const GifSpec& spec) {
         return n;
     }, &error);
     std::vector<GifColorType> colours;
-    for (QRgb c : spec.colours)
+    for (QRgb c : layout.colours)
         colours.push_back({static_cast<GifByteType>(qRed(c)), static_cast<GifByteType>(qGreen(c)), static_cast<GifByteType>(qBlue(c))});
     ColorMapObject* map = GifMakeMapObject(static_cast<int>(colours.size()), colours.data());
     EGifSetGifVersion(gif, true);
-    EGifPutScreenDesc(gif, spec.screenWidth, spec.screenHeight, 8, 0, map);
-    if (spec.transparentIndex >= 0) {
+    EGifPutScreenDesc(gif, layout.screenWidth, layout.screenHeight, 8, 0, map);
+    if (layout.transparentIndex >= 0) {
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSAL_UNSPECIFIED;
-        control.TransparentColor = spec.transparentIndex;
+        control.TransparentColor = layout.transparentIndex;
         GifByteType extension[4];
         const std::size_t n = EGifGCBToExtension(&control, extension);
         EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(n), extension);
     }
-    EGifPutImageDesc(gif, spec.left, spec.top, spec.width, spec.height, spec.interlaced, nullptr);
-    std::vector<GifPixelType> indices(spec.indices.begin(), spec.indices.end());
-    if (indices.empty()) indices.assign(std::size_t(spec.width) * spec.height, 1);
+    EGifPutImageDesc(gif, layout.left, layout.top, layout.width, layout.height, layout.interlaced, nullptr);
+    std::vector<GifPixelType> indices(layout.indices.begin(), layout.indices.end());
+    if (indices.empty()) indices.assign(std::size_t(layout.width) * layout.height, 1);
     std::vector<int> order;
-    if (spec.interlaced) {
+    if (layout.interlaced) {
         for (int pass = 0, start[] = {0, 4, 2, 1}, step[] = {8, 8, 4, 2}; pass < 4; ++pass)
-            for (int y = start[pass]; y < spec.height; y += step[pass]) order.push_back(y);
+            for (int y = start[pass]; y < layout.height; y += step[pass]) order.push_back(y);
     } else {
-        for (int y = 0; y < spec.height; ++y) order.push_back(y);
+        for (int y = 0; y < layout.height; ++y) order.push_back(y);
     }
-    for (int y : order) EGifPutLine(gif, indices.data() + std::size_t(y) * spec.width, spec.width);
+    for (int y : order) EGifPutLine(gif, indices.data() + std::size_t(y) * layout.width, layout.width);
     EGifCloseFile(gif, &error);
     GifFreeMapObject(map);
     return out;
