@@ -12,7 +12,7 @@ build: configure
 	@cmake --build $(BUILD)
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j2
+	@cd $(BUILD) && ctest --output-on-failure -j2 --timeout 300
 
 run: build
 	@bash scripts/run-editor $(BUILD)
