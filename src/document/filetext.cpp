@@ -129,43 +129,42 @@ bool readFileText(TextReader& reader, std::span<char> destination) {
     std::size_t length = 0;
     auto unitAt = [&](std::size_t k) { return static_cast<std::uint16_t>(units[2 * k] | units[2 * k + 1] << 8); };
 
-    if (2 * *count <= capacity) {
-        // Every unit fits even as two bytes: no checks, and a second byte written for nothing is
-        // overwritten by the next character or the NUL.
-        for (std::size_t k = 0; k < *count; ++k) {
-            if (k + 4 <= *count) {  // four plain ASCII units at once
-                std::uint64_t w;
-                std::memcpy(&w, units + 2 * k, 8);
-                if ((w & kNotAscii16) == 0 && !hasZeroUnit(w ^ kLineFeeds)) {
-                    for (int m = 0; m < 4; ++m) dest[length + m] = static_cast<char>(units[2 * (k + m)]);
-                    length += 4;
-                    k += 3;
-                    continue;
-                }
+    std::size_t k = 0;
+    // While there is room for eight more bytes nothing needs checking: a second byte written for
+    // nothing is overwritten by the next character or the NUL.
+    for (; k < *count && length + 8 <= capacity; ++k) {
+        if (units[2 * k + 1] == 0 && k + 4 <= *count) {  // four plain ASCII units at once
+            std::uint64_t w;
+            std::memcpy(&w, units + 2 * k, 8);
+            if ((w & kNotAscii16) == 0 && !hasZeroUnit(w ^ kLineFeeds)) {
+                for (int m = 0; m < 4; ++m) dest[length + m] = static_cast<char>(units[2 * (k + m)]);
+                length += 4;
+                k += 3;
+                continue;
             }
-            std::uint16_t bytes = table[unitAt(k)];
-            if (bytes == kHighSurrogate) {
-                if (k + 1 < *count && units[2 * k + 3] >= 0xDC && units[2 * k + 3] <= 0xDF) ++k;
-                bytes = '?';
-            }
-            bool two = bytes >= 0x100;
-            dest[length] = static_cast<char>(two ? bytes >> 8 : bytes);
-            dest[length + 1] = static_cast<char>(bytes & 0xFF);
-            length += 1 + (two ? 1 : 0);
         }
-    } else {
-        // What does not fit is skipped up to the text's own terminator, never half a character.
-        for (std::size_t k = 0; k < *count; ++k) {
-            std::uint16_t bytes = table[unitAt(k)];
-            if (bytes == kHighSurrogate) {
-                if (k + 1 < *count && units[2 * k + 3] >= 0xDC && units[2 * k + 3] <= 0xDF) ++k;
-                bytes = '?';
-            }
-            std::size_t n = bytes >= 0x100 ? 2 : 1;
-            if (length + n > capacity) break;
-            if (n == 2) dest[length++] = static_cast<char>(bytes >> 8);
-            dest[length++] = static_cast<char>(bytes & 0xFF);
+        std::uint16_t bytes = table[unitAt(k)];
+        if (bytes == kHighSurrogate) {
+            if (k + 1 < *count && units[2 * k + 3] >= 0xDC && units[2 * k + 3] <= 0xDF) ++k;
+            bytes = '?';
         }
+        bool two = bytes >= 0x100;
+        dest[length] = static_cast<char>(two ? bytes >> 8 : bytes);
+        dest[length + 1] = static_cast<char>(bytes & 0xFF);
+        length += two ? 2 : 1;
+    }
+    // Near the end of the buffer: what does not fit is skipped up to the text's own terminator,
+    // never half a character.
+    for (; k < *count; ++k) {
+        std::uint16_t bytes = table[unitAt(k)];
+        if (bytes == kHighSurrogate) {
+            if (k + 1 < *count && units[2 * k + 3] >= 0xDC && units[2 * k + 3] <= 0xDF) ++k;
+            bytes = '?';
+        }
+        std::size_t n = bytes >= 0x100 ? 2 : 1;
+        if (length + n > capacity) break;
+        if (n == 2) dest[length++] = static_cast<char>(bytes >> 8);
+        dest[length++] = static_cast<char>(bytes & 0xFF);
     }
     dest[length] = '\0';
     // Two adjacent number signs are a line break: the file's U+000A came in as "##".
