@@ -34,19 +34,13 @@ struct LargestMap {
         std::string text;
         while (text.size() < 1400) text += cp932::fromUtf8("ゼブの村へようこそ。Welcome to the village! ");
         text = std::string(cp932::cutToBytes(text, 1498));
-        int m = 10;
-        for (; m < kMessageEntries; ++m) {
-            setText(w.messages[m], text);
+        // Fifty messages at a time, until the next fifty would bring the file within 40 kB of its limit.
+        constexpr std::size_t kMargin = 40000;
+        for (int first = 10; first + 50 <= kMessageEntries; first += 50) {
+            for (int m = first; m < first + 50; ++m) setText(w.messages[m], text);
             auto length = codec.write(w);
-            if (!length || *length > kCodecBufferBytes - 40000) {
-                w.messages[m][0] = '\0';
-                break;
-            }
-            m += 49;  // grow in steps, then fill the steps below
-            for (int k = m - 49; k <= m && k < kMessageEntries; ++k) setText(w.messages[k], text);
-            length = codec.write(w);
-            if (!length || *length > kCodecBufferBytes - 40000) {
-                for (int k = m - 49; k <= m && k < kMessageEntries; ++k) w.messages[k][0] = '\0';
+            if (!length || *length > kCodecBufferBytes - kMargin) {
+                for (int m = first; m < first + 50; ++m) w.messages[m][0] = '\0';
                 break;
             }
         }
