@@ -20,9 +20,13 @@
 #include "ui/acceleratorrouting.h"
 #include "ui/basicsettingsdialog.h"
 #include "ui/battlecalculatordialog.h"
+#include "ui/editortools.h"
 #include "ui/maparea.h"
+#include "ui/mapviewhandler.h"
 #include "ui/messagebox.h"
+#include "ui/parteditorwindows.h"
 #include "ui/pinentrydialog.h"
+#include "ui/scrollrequest.h"
 #include "ui/systemmessagesdialog.h"
 #include "ui/widgetfields.h"
 #include "ui_menu101.h"
@@ -55,16 +59,6 @@ int showCommandOf(OwnedWindow window) {
     }
 }
 
-ScrollRequest scrollRequestOf(int action) {
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: return ScrollRequest::LineBack;
-    case QAbstractSlider::SliderSingleStepAdd: return ScrollRequest::LineForward;
-    case QAbstractSlider::SliderPageStepSub: return ScrollRequest::PageBack;
-    case QAbstractSlider::SliderPageStepAdd: return ScrollRequest::PageForward;
-    case QAbstractSlider::SliderMove: return ScrollRequest::Thumb;
-    default: return ScrollRequest::Other;
-    }
-}
 
 }  // namespace
 
@@ -91,10 +85,13 @@ MainWindow::MainWindow() : QMainWindow(nullptr, kMainWindowFlags), menu_(std::ma
     toolOwner_ = new QWidget(nullptr);
     toolOwner_->setWindowTitle(QStringLiteral("DammyWindow"));
     setMapScrollRange(session_->doc.world->mapSize - kViewCells);
+    tools_ = std::make_unique<EditorTools>(*this);
 }
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(findChild<AcceleratorRouting*>());
+    // The part editors go without applying; then the tool windows with their owner.
+    tools_.reset();
     delete toolOwner_;
 }
 
@@ -117,9 +114,7 @@ void MainWindow::buildClientArea() {
 }
 
 void MainWindow::connectScrollBar(QScrollBar* bar, Axis axis) {
-    bar->setFocusPolicy(Qt::NoFocus);
-    bar->setContextMenuPolicy(Qt::NoContextMenu);  // its "scroll here" would bypass the scroll rules
-    bar->setSingleStep(1);
+    prepareRuledScrollBar(bar);
     bar->setPageStep(kPageCells);
     connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, axis](int action) {
         editor_->scroll(axis, scrollRequestOf(action), bar->sliderPosition());
@@ -178,6 +173,8 @@ Answer MainWindow::message(std::string_view text, std::string_view caption, Butt
 std::string MainWindow::askPin() { return PinEntryDialog::ask(this); }
 
 void MainWindow::closePartEditors() {
+    // Each editor applies as it closes; one closed during a kind change reopens and is closed again.
+    if (tools_) tools_->partEditors().closePartEditors();
     for (OwnedWindow kind : {OwnedWindow::ObjectEditor, OwnedWindow::BackgroundEditor}) {
         if (QWidget* w = owned(kind)) w->close();
     }
@@ -186,6 +183,18 @@ void MainWindow::closePartEditors() {
 void MainWindow::closeCgChoice() {
     if (QWidget* w = owned(OwnedWindow::CgChoice)) w->close();
 }
+
+void MainWindow::openPartEditor(Palette table, int part) { tools_->partEditors().open(table, part); }
+
+void MainWindow::takeUndoSnapshot() {
+    if (tools_) tools_->editBuffers().takeSnapshot();
+}
+
+void MainWindow::loadImageSet() { tools_->loadImageSet(); }
+void MainWindow::showImageLoadingNotice() { tools_->showImageLoadingNotice(); }
+void MainWindow::forgetImageSet() { tools_->images().forgetImageFile(); }
+std::string MainWindow::imageFileInUse() const { return tools_->images().imageFileInUse(); }
+bool MainWindow::gifMode() const { return tools_->images().gifMode(); }
 
 void MainWindow::setMapScrollRange(int maximum) {
     for (QScrollBar* bar : {horizontalBar_, verticalBar_}) {
@@ -216,6 +225,7 @@ void MainWindow::repaint(View view) {
         update(OwnedWindow::ObjectEditor);
         update(OwnedWindow::BackgroundEditor);
         break;
+    case View::ModeBar: mapArea_->update(0, 0, kMapViewPixels, kModeBarHeight); break;
     default: mapArea_->update(); break;  // the map view and the mode bar above it
     }
 }

@@ -16,6 +16,7 @@ namespace Ui { class Menu101; }
 
 namespace zeb {
 
+class EditorTools;
 class MapArea;
 
 // The windows the hidden owner holds, in the order they come back when the main window is restored.
@@ -39,6 +40,8 @@ public:
     MapSession& session() { return *session_; }
     Editor& editor() { return *editor_; }
     MapArea& mapArea() { return *mapArea_; }
+    // The image set, the map view, the palettes, the quick view, the part editors and undo.
+    EditorTools& tools() { return *tools_; }
     QScrollBar& scrollBar(Axis axis);
     QAction* commandAction(int id) const;
 
@@ -60,6 +63,13 @@ public:
     std::string askPin() override;
     void closePartEditors() override;
     void closeCgChoice() override;
+    void openPartEditor(Palette table, int part) override;
+    void takeUndoSnapshot() override;
+    void loadImageSet() override;
+    void showImageLoadingNotice() override;
+    void forgetImageSet() override;
+    std::string imageFileInUse() const override;
+    bool gifMode() const override;
     void setMapScrollRange(int maximum) override;
     void setPaletteScrollRange(Palette palette, int maximum) override;
     void setToolWindowsVisible(bool visible) override;
@@ -110,6 +120,7 @@ private:
     QPointer<QDialog> basicSettings_;
     QPointer<QDialog> battleCalculator_;
     QPointer<QDialog> systemMessages_;
+    std::unique_ptr<EditorTools> tools_;
 };
 
 }  // namespace zeb

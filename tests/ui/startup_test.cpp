@@ -18,8 +18,9 @@
 namespace zeb {
 namespace {
 
-// Writes a small protected world into the folder as "locked.dat".
+// Writes a small protected world into the folder as "locked.dat", with the sample world's picture.
 void writeProtectedMap(const std::filesystem::path& folder) {
+    std::filesystem::copy_file(std::filesystem::path(ZEB_SOURCE_DIR) / "mapdata" / "zebchip.gif", folder / "zebchip.gif");
     QuietHost quiet;
     MapSession author(quiet);
     author.folder = folder;
@@ -27,6 +28,7 @@ void writeProtectedMap(const std::filesystem::path& folder) {
     World& w = *author.doc.world;
     setText(w.mapPin, "4321");
     setText(w.worldName, "secret");
+    setText(w.gifImageName, "zebchip.gif");
     w.objectParts[1][slot::kNumber] = 1;
     w.objectLayer[2][3] = 1;
     ASSERT_TRUE(saveMapFile(author));
@@ -50,8 +52,11 @@ TEST(StartUp, WrongPinWipesTheWorldAndTheWarningFollowsTheLoad) {
     EXPECT_EQ(textOf(w.mapPin), "");
     EXPECT_EQ(w.objectParts[1][slot::kNumber], 0);
     EXPECT_EQ(w.objectLayer[2][3], 0);
-    EXPECT_EQ(answers.texts(), std::vector<std::string>{std::string(text::kWrongPin)});
+    // The wiped settings name no picture any more, which the image set says next.
+    ASSERT_EQ(answers.boxes.size(), 2u);
+    EXPECT_EQ(answers.boxes[0].text, text::kWrongPin);
     EXPECT_EQ(answers.boxes[0].caption, text::kWarning);
+    EXPECT_EQ(answers.boxes[1].text, "GIF画像ファイル「」がオープンできません。\nファイルが存在するか、他のアプリケーションにより使用されていないかを確認してください。");
     EXPECT_EQ(window.windowTitle().toStdString(), "ＺＥＢマップ作成ツール Ver3.10 [locked.dat]");
 }
 
