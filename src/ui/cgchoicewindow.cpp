@@ -1,6 +1,7 @@
 // The CG choice window's painting, scrolling and click.
 #include "ui/cgchoicewindow.h"
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -41,6 +42,8 @@ void CgChoiceWindow::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().window());
     paintCgChoice(painter, images_, scrollRow_);
 }
+
+void CgChoiceWindow::closeEvent(QCloseEvent* event) { event->accept(); }
 
 void CgChoiceWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;

@@ -29,6 +29,8 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Closes at once; a dialog's own close would ask reject() again and stay open.
+    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

@@ -145,6 +145,10 @@ void MainWindow::start(std::string_view argumentText) {
 }
 
 void MainWindow::placeToolWindows() {
+    // Shown first: a window's frame, by which the background palette goes under the object palette,
+    // is known only once it is on screen.
+    for (OwnedWindow kind : {OwnedWindow::ObjectPalette, OwnedWindow::BackgroundPalette, OwnedWindow::QuickView})
+        if (QWidget* w = owned(kind)) w->show();
     const QRect frame = frameGeometry();
     QWidget* objectPalette = owned(OwnedWindow::ObjectPalette);
     const int paletteHeight = objectPalette ? objectPalette->frameGeometry().height() : 0;
@@ -152,10 +156,7 @@ void MainWindow::placeToolWindows() {
                                                       frame.top() + frame.height()},
                                             screen()->geometry().width(), paletteHeight);
     auto place = [&](OwnedWindow kind, Point at) {
-        if (QWidget* w = owned(kind)) {
-            w->move(at.x, at.y);
-            w->show();
-        }
+        if (QWidget* w = owned(kind)) w->move(at.x, at.y);
     };
     place(OwnedWindow::ObjectPalette, places.objectPalette);
     place(OwnedWindow::BackgroundPalette, places.backgroundPalette);

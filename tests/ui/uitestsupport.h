@@ -14,10 +14,9 @@
 #include <string>
 #include <vector>
 
-// Qt's own entry for key events as the window system delivers them (used by Qt's test library too):
+// Declares qt_handleKeyEvent, Qt's own entry for key events as the window system delivers them:
 // shortcut override, accelerators, then the focused widget.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
-                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
+#include <QTest>
 
 namespace zeb::test {
 
