@@ -167,6 +167,31 @@ TEST_F(EditingTest, StartShowsTheChipsThePalettesBesideAndTheQuickViewBelow) {
         EXPECT_FALSE(window.commandAction(id)->isEnabled()) << id;
 }
 
+TEST_F(EditingTest, OpenReadsTheNewWorldsPicture) {
+    // The sample world again, in another folder and naming its picture otherwise.
+    std::filesystem::create_directory(folder / "maps");
+    std::filesystem::copy_file(kSampleFolder / "zebchip.gif", folder / "maps" / "other.gif");
+    QuietHost quiet;
+    auto other = loadQuietly(quiet, kSampleFolder / "zebmap.dat");
+    other->folder = folder / "maps";
+    setText(other->doc.mapFileName, "other.dat");
+    setText(other->doc.world->gifImageName, "other.gif");
+    ASSERT_TRUE(saveMapFile(*other));
+    ASSERT_EQ(tools().images().imageFileInUse(), "zebchip.gif");
+
+    answers.then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString((folder / "maps" / "other.dat").string()));
+        dialog->accept();
+    });
+    window.commandAction(command::kOpen)->trigger();
+
+    EXPECT_EQ(tools().images().imageFileInUse(), "other.gif");
+    EXPECT_TRUE(answers.boxes.empty());
+    EXPECT_EQ(window.windowTitle().toStdString(), "ＺＥＢマップ作成ツール Ver3.10 [other.dat]");
+}
+
 TEST_F(EditingTest, PlaceDragFillDeleteAndPickWithTheMouse) {
     const int item = visibleObjectPart(parts::objectKind::kItem);
     clickPalette(Palette::Object, item);
