@@ -31,7 +31,10 @@ public:
 
     void apply(const FieldRow& row, const Fields& fields) {
         if (row.form == FieldForm::List) {
-            // A list with nothing selected (its stored value has no entry) keeps that value.
+            // A list the dialog lacks (the dialog of the kind before a kind change) reads as its
+            // first entry, as a missing number field reads as 0. A list with nothing selected (its
+            // stored value has no entry) keeps that value.
+            if (!fields.has(row.fieldId)) return store(row, 0);
             int selected = fields.selection(row.fieldId);
             if (selected >= 0) store(row, selected);
             return;

@@ -289,6 +289,20 @@ TEST_F(PartEditorTest, MonsterChangedIntoStatusChangeKeepsWhatFits) {
     EXPECT_FALSE(editors.cancel);
 }
 
+TEST_F(PartEditorTest, DoorChangedIntoItemReadsTheListItsDialogLacksAsTheFirstEntry) {
+    PartRecord& r = makePart(PartFamily::Object, objectKind::kDoor);
+    r[partSlot::kListValue] = 1;        // the key stays with the player
+    r[partSlot::kMoveAttribute] = 2;
+    PartEditors editors;
+    ASSERT_TRUE(editors.open(PartFamily::Object, world(), kPart, host));
+    fillPartEditor(world(), PartFamily::Object, kPart, fields);  // the door's dialog: 1063, no 1064
+    ASSERT_TRUE(editors.changeKind(PartFamily::Object, world(), kPart, 3));
+    ASSERT_TRUE(editors.close(PartFamily::Object, doc, kPart, fields, nullptr, host));
+    EXPECT_EQ(r[slot::kKind], objectKind::kItem);
+    EXPECT_EQ(r[partSlot::kListValue], 0) << "use attribute: the door's dialog has no such list";
+    EXPECT_EQ(r[partSlot::kMoveAttribute], 2) << "both dialogs have the move attribute";
+}
+
 TEST_F(PartEditorTest, RoadChangedIntoWallKeepsItsTextAndSlots) {
     PartRecord& r = makePart(PartFamily::Background, backgroundKind::kRoad);
     r[partSlot::kItemNumber] = 6;

@@ -12,7 +12,7 @@ namespace zeb::test {
 
 class MemoryFields : public Fields {
 public:
-    bool has(int id) const override { return texts.count(id) != 0; }
+    bool has(int id) const override { return texts.count(id) != 0 || selections.count(id) != 0; }
     std::string text(int id, std::size_t maxBytes) const override {
         auto it = texts.find(id);
         return it == texts.end() ? std::string() : std::string(cp932::cutToBytes(it->second, maxBytes));
