@@ -4,8 +4,8 @@
 namespace zeb {
 
 // The control that gets the focus when `command` (Shift+Up/Down/Right/Left) is pressed with the
-// focus on `focused`: ten places up or down, one left or right, wrapping round the forty controls.
-// 0 when `focused` is not in the grid.
+// focus on `focused`, by the grid order of parts::appearingGridTarget. 0 for any other command
+// and when `focused` is not in the grid.
 int appearingGridTarget(int focused, int command);
 
 }  // namespace zeb
