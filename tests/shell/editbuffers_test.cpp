@@ -88,6 +88,25 @@ TEST_F(EditBuffersTest, PastedPartGetsItsOwnMessageNumber) {
     EXPECT_EQ(to[15], 0) << "the paste took a snapshot first";
 }
 
+TEST_F(EditBuffersTest, OpenEditorAppliesBeforeUndoRestoresAndAfterPasteTakesItsSnapshot) {
+    PartRecord& edited = world().objectParts[9];
+    edited = {9, 0, 0, 4};
+    buffers.takeSnapshot();  // as the editor opened on part 9
+    host.editorApplies = [&] { edited[15] = 2; };
+    buffers.undo();
+    EXPECT_EQ(edited[15], 0) << "the editor applied first, then the snapshot came back over it";
+
+    state.mode = EditMode::PlaceObject;
+    selected[Palette::Object] = 3;
+    buffers.copyPart();
+    host.editorApplies = [&] { edited[15] = 5; };
+    buffers.pastePart();
+    EXPECT_EQ(edited[15], 5);
+    host.editorApplies = nullptr;
+    buffers.undo();
+    EXPECT_EQ(edited[15], 0) << "the paste's snapshot was taken before the editor applied";
+}
+
 TEST_F(EditBuffersTest, PartClipboardsBelongToTheirTablesAndModes) {
     world().objectParts[7] = {7, 0, 0, 4};
     selected[Palette::Object] = 7;

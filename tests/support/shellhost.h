@@ -1,5 +1,6 @@
 // A recording Host that also notes what the editor's commands ask of the image set and the views.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ public:
         imageInUse.clear();
         ++imageForgets;
     }
+    // An open part editor applies its fields as it closes: `editorApplies` plays that part.
+    void closePartEditors() override {
+        RecordingHost::closePartEditors();
+        if (editorApplies) editorApplies();
+    }
     void closeCgChoice() override { ++cgCloses; }
     void repaint(View view) override { ++repaints[view]; }
     void setPaletteScrollRange(Palette palette, int maximum) override { paletteScrollMaximum[palette] = maximum; }
@@ -36,6 +42,7 @@ public:
     int imageForgets = 0;
     int cgCloses = 0;
     std::string imageInUse;
+    std::function<void()> editorApplies;
     bool gif = true;
     std::map<View, int> repaints;
     std::map<Palette, int> paletteScrollMaximum;
