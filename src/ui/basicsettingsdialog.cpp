@@ -1,6 +1,7 @@
 // The basic settings dialog: 決定 stores and checks, 取り消し closes, the enlarge buttons act at once.
 #include "ui/basicsettingsdialog.h"
 
+#include <QComboBox>
 #include <QPushButton>
 
 #include "settings/basicsettings.h"
@@ -13,6 +14,12 @@ BasicSettingsDialog::BasicSettingsDialog(MapSession& session, QWidget* owner)
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(size());
+    // The image names are stored as typed: no inline completion from the file list, and Enter
+    // confirms the dialog instead of adding the text to the list.
+    for (QComboBox* name : {ui_->id1021, ui_->id1022}) {
+        name->setCompleter(nullptr);
+        name->setInsertPolicy(QComboBox::NoInsert);
+    }
     fillBasicSettings(session.doc, fields_, session.folder, session.host->gifMode());
 
     MapSession* s = &session;

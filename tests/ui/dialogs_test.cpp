@@ -77,6 +77,24 @@ TEST_F(DialogTest, BasicSettingsOpensFilledAndWarnsInOrder) {
     EXPECT_TRUE(window.session().doc.unsavedChanges);
 }
 
+TEST_F(DialogTest, ImageNamesAreStoredAsTypedNotCompletedFromTheFileList) {
+    test::writeBytes(folder / "abc.gif", {});
+    test::pressKey(Qt::Key_F8);
+    QDialog* settings = dialog(118);
+    ASSERT_NE(settings, nullptr);
+    test::activate(settings);
+    auto* gif = control<QComboBox>(settings, 1022);
+    gif->setFocus();
+    gif->setEditText("");
+    test::pressKey(Qt::Key_A, Qt::NoModifier, "a");
+    EXPECT_EQ(gif->currentText(), "a");
+
+    test::ModalAnswers answers;
+    test::pressKey(Qt::Key_Return);  // confirms the dialog
+    EXPECT_EQ(dialog(118), nullptr);
+    EXPECT_EQ(textOf(world().gifImageName), "a");
+}
+
 TEST_F(DialogTest, OpeningASettingsDialogAgainReplacesTheOpenOne) {
     window.commandAction(command::kBasicSettings)->trigger();
     window.commandAction(command::kBasicSettings)->trigger();
