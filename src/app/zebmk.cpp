@@ -8,8 +8,10 @@
 #include <QTimer>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "graphics/fontsubstitution.h"
+#include "shell/commandline.h"
 #include "ui/mainwindow.h"
 #include "ui/messagebox.h"
 
@@ -23,15 +25,16 @@ struct Options {
 // The map argument is the rest of the command line as one text, as a quoted or unquoted path.
 Options parseOptions(int argc, char** argv) {
     Options options;
+    std::vector<std::string> rest;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--screenshot" && i + 1 < argc) {
             options.screenshot = argv[++i];
             continue;
         }
-        if (!options.argumentText.empty()) options.argumentText += ' ';
-        options.argumentText += arg;
+        rest.push_back(std::move(arg));
     }
+    options.argumentText = zeb::argumentText(rest);
     return options;
 }
 

@@ -19,4 +19,16 @@ StartLocation startLocation(std::string_view text) {
     return {folder, std::string(path.substr(separator + 1))};
 }
 
+std::string argumentText(std::span<const std::string> arguments) {
+    std::string text;
+    for (const std::string& argument : arguments) {
+        if (!text.empty()) text += ' ';
+        const bool quote = argument.find_first_of(" \t") != std::string::npos;
+        if (quote) text += '"';
+        text += argument;
+        if (quote) text += '"';
+    }
+    return text;
+}
+
 }  // namespace zeb

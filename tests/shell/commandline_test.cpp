@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "shell/toolplacement.h"
 
 namespace zeb {
@@ -21,6 +24,21 @@ TEST(CommandLine, SplitsAtTheLastSeparator) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(startLocation(c.text), c.location) << c.text;
+    }
+}
+
+TEST(CommandLine, ArgumentsSplitByTheShellNameTheSameFileAsTheRawText) {
+    struct Case { std::vector<std::string> arguments; StartLocation location; };
+    const Case cases[] = {
+        {{}, {"mapdata", "zebmap.dat"}},
+        {{"/home/me/my maps/w.dat"}, {"/home/me/my maps/", "w.dat"}},
+        {{"/home/me/my maps/w.dat", "--more", "text"}, {"/home/me/my maps/", "w.dat"}},
+        {{"/home/me/my", "maps/w.dat"}, {"/home/me/my maps/", "w.dat"}},  // unquoted, as typed
+        {{"maps/w.dat"}, {"maps/", "w.dat"}},
+    };
+    for (const Case& c : cases) {
+        const std::string text = argumentText(c.arguments);
+        EXPECT_EQ(startLocation(text), c.location) << text;
     }
 }
 
