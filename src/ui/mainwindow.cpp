@@ -80,6 +80,17 @@ MainWindow::MainWindow() : QMainWindow(nullptr, kMainWindowFlags), menu_(std::ma
             accelerators.append(action->shortcut());
         }
     }
+    // Ctrl+letter keys are taken by the control character they type, which Shift does not change:
+    // Ctrl+Shift+O opens as Ctrl+O does. Only Ctrl+Shift+C and Ctrl+Shift+V have commands of their own.
+    for (QAction* action : findChildren<QAction*>()) {
+        const QKeySequence key = action->shortcut();
+        if (key.count() != 1 || key[0].keyboardModifiers() != Qt::ControlModifier) continue;
+        if (key[0].key() < Qt::Key_A || key[0].key() > Qt::Key_Z) continue;
+        const QKeySequence shifted(key[0].key() | Qt::ControlModifier | Qt::ShiftModifier);
+        if (accelerators.contains(shifted)) continue;
+        action->setShortcuts({key, shifted});
+        accelerators.append(shifted);
+    }
     qApp->installEventFilter(new AcceleratorRouting(accelerators, this));
 
     toolOwner_ = new QWidget(nullptr);

@@ -24,10 +24,11 @@ struct CountingEditCommands : EditCommands {
     void undo() override { ++undos; }
     void copyPart() override { ++partCopies; }
     void pastePart() override {}
-    void copyScreen() override {}
+    void copyScreen() override { ++screenCopies; }
     void pasteScreen() override {}
     int undos = 0;
     int partCopies = 0;
+    int screenCopies = 0;
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -219,6 +220,21 @@ TEST_F(MainWindowTest, AcceleratorsReachTheMainWindowFromAToolWindowButNotFromFi
     EXPECT_EQ(editor.state.mode, EditMode::PlaceObject);
     test::pressKey(Qt::Key_X, Qt::ControlModifier);  // the field's own cut still works
     EXPECT_EQ(message->text(), "");
+}
+
+TEST_F(MainWindowTest, ShiftDoesNotChangeTheCtrlLetterAccelerators) {
+    Editor& editor = window.editor();
+    CountingEditCommands edits;
+    editor.setEditCommands(&edits);
+    window.mapArea().setFocus();
+    test::pressKey(Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(editor.state.grid);
+    test::pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(edits.undos, 1);
+    // Ctrl+Shift+C is a command of its own.
+    test::pressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(edits.screenCopies, 1);
+    EXPECT_EQ(edits.partCopies, 0);
 }
 
 TEST_F(MainWindowTest, ToolWindowsHideOnCloseAndComeBackFromTheViewMenu) {
