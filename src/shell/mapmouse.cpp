@@ -132,18 +132,19 @@ void MapMouse::fillDraggedRectangle() {
     MapDocument& doc = editor_.session.doc;
     World& world = *doc.world;
     const EditMode mode = editor_.state.mode;
+    // The fill follows the mode at the release, which a key may have changed since the press: any
+    // cell it changes marks the world unsaved, whatever the press did.
+    auto put = [&doc](std::int16_t& cell, int part) {
+        if (cell != part) doc.unsavedChanges = true;
+        cell = static_cast<std::int16_t>(part);
+    };
     for (int row = std::min(a.row, b.row); row <= std::max(a.row, b.row); ++row) {
         for (int column = std::min(a.column, b.column); column <= std::max(a.column, b.column); ++column) {
             const int my = editor_.state.viewRow + row;
             const int mx = editor_.state.viewColumn + column;
-            if (mode == EditMode::PlaceBackground) {
-                world.backgroundLayer[my][mx] = static_cast<std::int16_t>(selection_.backgroundPart);
-            } else if (mode == EditMode::PlaceObject) {
-                world.objectLayer[my][mx] = static_cast<std::int16_t>(selection_.objectPart);
-            } else if (mode == EditMode::DeleteObject) {
-                if (world.objectLayer[my][mx] != 0) doc.unsavedChanges = true;
-                world.objectLayer[my][mx] = 0;
-            }
+            if (mode == EditMode::PlaceBackground) put(world.backgroundLayer[my][mx], selection_.backgroundPart);
+            else if (mode == EditMode::PlaceObject) put(world.objectLayer[my][mx], selection_.objectPart);
+            else if (mode == EditMode::DeleteObject) put(world.objectLayer[my][mx], 0);
         }
     }
     editor_.session.host->repaint(View::MainWindow);

@@ -119,6 +119,22 @@ TEST_F(MapMouseEditing, DeletingMarksTheWorldUnsaved) {
     EXPECT_TRUE(session.doc.unsavedChanges);
 }
 
+TEST_F(MapMouseEditing, FillInAModeChosenDuringTheDragMarksTheWorldUnsaved) {
+    // Pressed in delete mode on an empty cell (nothing to save yet), released after F1 or F2.
+    for (EditMode atRelease : {EditMode::PlaceBackground, EditMode::PlaceObject}) {
+        session.doc.unsavedChanges = false;
+        selection.backgroundPart = selection.objectPart = 6;
+        editor.state.mode = EditMode::DeleteObject;
+        mouse.leftPress(cx(7), cy(7));
+        mouse.move(cx(8), cy(8));
+        editor.setEditMode(atRelease);
+        mouse.leftRelease();
+        const Layer& layer = atRelease == EditMode::PlaceObject ? world().objectLayer : world().backgroundLayer;
+        EXPECT_EQ(layer[8][8], 6);
+        EXPECT_TRUE(session.doc.unsavedChanges) << static_cast<int>(atRelease);
+    }
+}
+
 TEST_F(MapMouseEditing, EditAtClickOpensTheEditorOfTheCellsPart) {
     world().backgroundLayer[0][1] = 6;
     world().objectLayer[0][1] = 8;
