@@ -358,6 +358,31 @@ TEST_F(EditingTest, CopyAndPastePartAndScreenFromTheKeys) {
     EXPECT_EQ(world().objectLayer[40][30], corner[1]);
 }
 
+TEST_F(EditingTest, PaletteDoubleClickEditsTheChipAndEraseClearsTheSelectedRecord) {
+    PaletteWindow& palette = tools().palette(Palette::Background);
+    const int part = 3;
+    ASSERT_NE(world().backgroundParts[part][slot::kNumber], 0);
+    // The first click selects; the second arrives as a double click.
+    QTest::mouseClick(&palette, Qt::LeftButton, {}, chipCentre(part));
+    QTest::mouseDClick(&palette, Qt::LeftButton, {}, chipCentre(part));
+    QApplication::processEvents();
+    ASSERT_NE(editor(Palette::Background), nullptr);
+    EXPECT_EQ(editor(Palette::Background)->part(), part);
+    QTest::mouseClick(control<QPushButton>(editor(Palette::Background), parts::control::kConfirm), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(editor(Palette::Background), nullptr);
+
+    window.session().doc.unsavedChanges = false;
+    QTest::mouseClick(control<QPushButton>(&palette, 1001), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(world().backgroundParts[part], PartRecord{});
+    EXPECT_TRUE(window.session().doc.unsavedChanges);
+    // The emptied record shows the picture's first chip.
+    EXPECT_EQ(palette.grab().toImage().pixel(chipCentre(part) + QPoint(5, 5)),
+              tools().images().chipSurface().pixel(25, 25));
+    EXPECT_TRUE(answers.boxes.empty());
+}
+
 TEST_F(EditingTest, PalettesScrollFromTheirBarAndShiftArrowsAndHideOnEscape) {
     PaletteWindow& palette = tools().palette(Palette::Object);
     test::activate(&palette);
