@@ -1,5 +1,5 @@
-// The views' text font: a Japanese monospaced font at 16 pixels, drawn without smoothing like the
-// bitmap font of the original screens.
+// The views' text font: a Japanese monospaced font at 16 pixels, drawn without smoothing so that every
+// glyph pixel is either black or the colour under it.
 #include "graphics/systemfont.h"
 
 #include <QFontMetrics>
