@@ -6,7 +6,7 @@
 
 #include "document/host.h"
 #include "document/mapdocument.h"
-#include "settings/fields.h"
+#include "document/fields.h"
 
 namespace zeb::parts {
 

@@ -7,7 +7,7 @@
 #include "document/host.h"
 #include "document/mapdocument.h"
 #include "parts/kinds.h"
-#include "settings/fields.h"
+#include "document/fields.h"
 
 namespace zeb::parts {
 

@@ -4,7 +4,7 @@
 
 #include "document/mapdocument.h"
 #include "parts/kinds.h"
-#include "settings/fields.h"
+#include "document/fields.h"
 
 namespace zeb::parts {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "document/mapsession.h"
-#include "settings/fields.h"
+#include "document/fields.h"
 
 namespace zeb {
 

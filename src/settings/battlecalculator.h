@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/fields.h"
+#include "document/fields.h"
 
 namespace zeb {
 

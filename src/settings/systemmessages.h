@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "document/mapdocument.h"
-#include "settings/fields.h"
+#include "document/fields.h"
 
 namespace zeb {
 

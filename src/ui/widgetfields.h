@@ -2,7 +2,7 @@
 #pragma once
 #include <QString>
 
-#include "settings/fields.h"
+#include "document/fields.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "document/cp932.h"
-#include "settings/fields.h"
+#include "document/fields.h"
 
 namespace zeb::test {
 
