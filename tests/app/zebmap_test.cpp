@@ -114,18 +114,21 @@ TEST_F(ZebmapTest, ProtectedMapNeedsItsPin) {
 }
 
 TEST_F(ZebmapTest, ConvertWritesWhatTheEditorSavesAndIsStable) {
-    test::OldMapFile v28(28, 2, 2), v29(29, 1, 3);
+    test::OldMapFile v27(27, 1, 2), v28(28, 2, 2), v29(29, 1, 3);
+    v27.setSlot(true, 1, 0, 1);
+    v27.setCell(true, 70, 70, 1);
     v28.setSlot(true, 1, 0, 1);
     v28.setSlot(true, 1, 21, 0xA0FA);
     v28.setCell(true, 50, 60, 1);
     v29.setSlot(true, 2, 0, 2);
     v29.setCell(false, 100, 3, 4);
+    test::writeBytes(folder / "v27.dat", v27.bytes({}, "w27", "", "", ""));
     test::writeBytes(folder / "v28.dat", v28.bytes({"", "", "", "", "", "", "", "", "", "", "msg"}, "w28", "", "", ""));
     test::writeBytes(folder / "v29.dat", v29.bytes({}, "w29", scramblePin("31"), "b.bmp", "g.gif"));
     saveWorld("v31.dat");
     struct Case {
         std::string name, pin;
-    } cases[] = {{"v28.dat", ""}, {"v29.dat", "31"}, {"v31.dat", ""}};
+    } cases[] = {{"v27.dat", ""}, {"v28.dat", ""}, {"v29.dat", "31"}, {"v31.dat", ""}};
     for (const auto& c : cases) {
         std::string once = (folder / ("once-" + c.name)).string(), twice = (folder / ("twice-" + c.name)).string();
         std::vector<std::string> pin = c.pin.empty() ? std::vector<std::string>{} : std::vector<std::string>{"--pin", c.pin};
