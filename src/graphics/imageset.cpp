@@ -5,6 +5,7 @@
 
 #include "document/cp932.h"
 #include "document/fixedtext.h"
+#include "graphics/dibimage.h"
 #include "graphics/gifpicture.h"
 #include "graphics/graphicstexts.h"
 #include "shell/cgchoice.h"
@@ -27,9 +28,6 @@ bool isFile(const std::filesystem::path& path) {
 }
 
 }  // namespace
-
-ImageSet::ImageSet() = default;
-ImageSet::~ImageSet() = default;
 
 int ImageSet::cgScrollLimit() const { return cgScrollLimitFor(imageHeight_); }
 
@@ -67,7 +65,6 @@ void ImageSet::usePicture(const QImage& picture, std::optional<QRgb> transparent
 }
 
 bool ImageSet::loadImageSet(const World& world, const std::filesystem::path& folder, Host& host) {
-    dib_ = std::make_unique<DibImage>();
     const std::string_view gifName = textOf(world.gifImageName);
     const std::string_view bmpName = textOf(world.bmpImageName);
     fileInUse_ = std::string(gifMode_ ? gifName : bmpName);
@@ -91,13 +88,14 @@ bool ImageSet::loadImageSet(const World& world, const std::filesystem::path& fol
     if (gif == GifResult::NoPicture) {
         fileInUse_ = std::string(bmpName);
         const std::filesystem::path bmpPath = pictureFile(folder, bmpName);
-        if (!dib_->loadFile(bmpPath)) {
+        DibImage dib;
+        if (!dib.loadFile(bmpPath)) {
             host.message(text::kBmpCannotRead, text::kBmpCannotReadCaption);
             return false;
         }
-        picture = QImage(kChipPictureWidth, dib_->height(), QImage::Format_RGB32);
+        picture = QImage(kChipPictureWidth, dib.height(), QImage::Format_RGB32);
         picture.fill(0xFF000000u);
-        dib_->drawTo(picture, 0, 0);
+        dib.drawTo(picture, 0, 0);
         transparent.reset();
         if (picture.valid(kTransparentSampleX, kTransparentSampleY))
             transparent = picture.pixel(kTransparentSampleX, kTransparentSampleY);

@@ -1,7 +1,6 @@
 // The image set: the world's chip picture and the surfaces every view copies chips from.
 #pragma once
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,7 +8,6 @@
 
 #include "document/host.h"
 #include "document/mapdocument.h"
-#include "graphics/dibimage.h"
 
 namespace zeb {
 
@@ -18,9 +16,6 @@ inline constexpr int kInitialImageHeight = 800;
 
 class ImageSet {
 public:
-    ImageSet();
-    ~ImageSet();
-
     // Reads the chip picture the world's settings name, from `folder`: the GIF, or the 256-colour BMP
     // copy when the GIF opens but gives no picture. Paints the loading notice first and shows the
     // failure messages through `host`. True when the surfaces were rebuilt; on false the previous
@@ -49,7 +44,6 @@ public:
     // The picture file last loaded (code page 932); the basic settings compare it to decide on a reload.
     const std::string& imageFileInUse() const { return fileInUse_; }
     void forgetImageFile() { fileInUse_.clear(); }
-    const DibImage* currentDib() const { return dib_.get(); }
 
 private:
     QImage chip_;
@@ -60,7 +54,6 @@ private:
     bool gifMode_ = true;
     bool gifOpenFailed_ = false;
     std::string fileInUse_;
-    std::unique_ptr<DibImage> dib_;
 };
 
 // The half-size picture: pixel (x, y) is the bitwise AND of the 2 x 2 block at (2x, 2y).
