@@ -237,7 +237,7 @@ void MainWindow::repaint(View view) {
         update(OwnedWindow::ObjectEditor);
         update(OwnedWindow::BackgroundEditor);
         break;
-    case View::ModeBar: mapArea_->update(0, 0, kMapViewPixels, kModeBarHeight); break;
+    case View::ModeBar: mapArea_->update(0, 0, kClientWidth, kModeBarPixels); break;
     default: mapArea_->update(); break;  // the map view and the mode bar above it
     }
 }

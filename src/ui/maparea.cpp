@@ -8,7 +8,7 @@
 namespace zeb {
 
 MapArea::MapArea(QWidget* parent) : QWidget(parent) {
-    setFixedSize(kMapViewPixels, kModeBarHeight + kMapViewPixels);
+    setFixedSize(kClientWidth, kClientHeight);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     // Every paint covers the whole dirty rectangle, so Qt need not erase it first.

@@ -3,13 +3,12 @@
 #pragma once
 #include <QWidget>
 
+#include "shell/mapmouse.h"
+
 class QMouseEvent;
 class QPainter;
 
 namespace zeb {
-
-inline constexpr int kModeBarHeight = 20;
-inline constexpr int kMapViewPixels = 440;  // 11 cells of 40 pixels
 
 // The painting of the mode bar and the map view, and the mouse editing over them.
 class MapAreaHandler {
