@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "parts/fields.h"
 #include "ui/widgetfields.h"
 
 namespace zeb {
@@ -12,7 +13,7 @@ namespace zeb {
 bool fieldKeepsAccelerators(const QWidget* focus) {
     if (!focus) return false;
     const int id = controlId(focus);
-    if (id == kMessageTextControl || id == kUrlControl) return true;
+    if (id == parts::fieldId::kMessage || id == parts::fieldId::kUrl) return true;
     return focus->window()->objectName() == QLatin1String("dialog132");
 }
 

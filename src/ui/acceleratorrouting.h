@@ -11,9 +11,6 @@ class QWidget;
 
 namespace zeb {
 
-inline constexpr int kMessageTextControl = 1009;
-inline constexpr int kUrlControl = 1015;
-
 // True when the keys typed in `focus` belong to it rather than to the accelerators.
 bool fieldKeepsAccelerators(const QWidget* focus);
 
