@@ -14,7 +14,10 @@ void copyBlock(QPainter& painter, const QImage& surface, int x, int y, int sx, i
 }
 
 void drawChip(QPainter& painter, const ImageSet& images, int x, int y, int chipX, int chipY) {
-    const QImage& chip = images.chipSurface();
+    drawChip(painter, images.chipSurface(), x, y, chipX, chipY);
+}
+
+void drawChip(QPainter& painter, const QImage& chip, int x, int y, int chipX, int chipY) {
     const QRect source(chipX, chipY, kChipPixels, kChipPixels);
     if (!chip.rect().contains(source)) painter.fillRect(x, y, kChipPixels, kChipPixels, Qt::black);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -14,6 +14,8 @@ inline constexpr int kChipPixels = 40;
 // The chip whose top-left is (chipX, chipY) in the picture, copied to (x, y). Where the chip lies
 // outside the picture (or before any picture is loaded) the copy gives black.
 void drawChip(QPainter& painter, const ImageSet& images, int x, int y, int chipX, int chipY);
+// The same out of a chip picture held elsewhere.
+void drawChip(QPainter& painter, const QImage& chipSurface, int x, int y, int chipX, int chipY);
 // The same chip drawn over what is there: its transparent pixels leave it visible; nothing is drawn
 // for the part of a chip outside the picture.
 void drawChipTransparent(QPainter& painter, const ImageSet& images, int x, int y, int chipX, int chipY);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "graphics/chipdrawing.h"
 #include "parts/appearingparts.h"
 #include "parts/editorcontrols.h"
 #include "parts/editortexts.h"
@@ -19,7 +20,6 @@ namespace {
 
 using parts::PartFamily;
 
-constexpr int kChipSize = 40;
 // Where the chips are painted, and the part number beside them.
 constexpr QPoint kFirstChipAt(5, 4);
 constexpr QPoint kSecondChipAt(50, 4);  // object parts only
@@ -46,9 +46,7 @@ QPoint besideOf(const QWidget& window) {
 ChipPainter chipsFrom(const QImage& chipSurface) {
     const QImage* surface = &chipSurface;
     return [surface](QPainter& painter, int x, int y, int chipX, int chipY) {
-        // Outside the picture the chip is black.
-        painter.fillRect(x, y, kChipSize, kChipSize, Qt::black);
-        painter.drawImage(QPoint(x, y), *surface, QRect(chipX, chipY, kChipSize, kChipSize));
+        drawChip(painter, *surface, x, y, chipX, chipY);
     };
 }
 
