@@ -3,7 +3,6 @@
 // once start-up is done, and exits.
 #include <QApplication>
 #include <QFont>
-#include <QImage>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>

@@ -59,8 +59,6 @@ public:
     int lastError() const { return lastError_; }
 
     std::size_t pixelBytes() const { return pixelBytes_; }
-    bool holdsHeader() const { return header_ != nullptr; }
-    bool holdsPixels() const { return pixels_ != nullptr; }
     // The colour table entry i as 0xAARRGGBB with full alpha.
     std::uint32_t colour(int i) const;
 

@@ -19,8 +19,6 @@ public:
     // controls with ids, so the editor's fields are not confused with its own.
     CgChoiceWindow(MapDocument& doc, Host& host, const ImageSet& images, const CgTarget& target, QWidget* owner);
 
-    const CgTarget& target() const { return target_; }
-    int scrollRow() const { return scrollRow_; }
     QScrollBar& scrollBar() const { return *bar_; }
 
 public slots:

@@ -23,10 +23,6 @@ public:
     // The next paint shows the loading notice over the view (and only that paint).
     void showLoadingNoticeOnce() { loadingNotice_ = true; }
 
-    const MapMouse& mouseRules() const { return mouse_; }
-    // The last frame shown, in client coordinates.
-    const QImage& frame() const { return frame_; }
-
 private:
     Editor& editor_;
     const ImageSet& images_;
