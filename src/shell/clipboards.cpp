@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "document/messagetable.h"
+#include "parts/partfill.h"
 
 namespace zeb {
 namespace {
@@ -16,9 +17,7 @@ std::size_t origin(int value) { return static_cast<std::size_t>(std::clamp(value
 void copyPart(PartClipboard& clipboard, const World& world, const PartRecord& record) {
     clipboard.record = record;
     clipboard.record[slot::kMessage] = 0;
-    int number = record[slot::kMessage];
-    clipboard.text = number > 0 && number < kMessageEntries ? std::string(textOf(world.messages[static_cast<std::size_t>(number)]))
-                                                             : std::string();
+    clipboard.text = parts::messageText(world, record[slot::kMessage]);
 }
 
 void pastePart(const PartClipboard& clipboard, World& world, PartRecord& record, Host& host) {

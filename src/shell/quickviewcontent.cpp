@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "parts/kinds.h"
+#include "parts/partfill.h"
 
 namespace zeb {
 
@@ -32,8 +33,7 @@ std::optional<QuickViewContent> quickViewContent(const World& world, EditMode mo
                        parts::shortKindName(object ? parts::PartFamily::Object : parts::PartFamily::Background,
                                             record[slot::kKind]) +
                        " ";
-    const int message = record[slot::kMessage];
-    if (message > 0 && message < kMessageEntries) content.message = std::string(textOf(world.messages[message]));
+    content.message = parts::messageText(world, record[slot::kMessage]);
     return content;
 }
 
