@@ -5,10 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "document/host.h"
+
 namespace zeb::parts {
 
-// Which part table a kind, a field row or an editor belongs to.
-enum class PartFamily { Object, Background };
+// Which part table a kind, a field row or an editor belongs to: the same choice as a palette's, so
+// the windows hand their Palette to the rules as it is.
+using PartFamily = Palette;
 
 // Kind codes as slot 3 holds them. Codes not named here are unassigned.
 namespace objectKind {

@@ -1,6 +1,8 @@
 // The CG choice window's click and scroll rules.
 #include "shell/cgchoice.h"
 
+#include "parts/parttable.h"
+
 namespace zeb {
 
 namespace {
@@ -33,7 +35,7 @@ bool cgChoiceClick(World& world, Host& host, const CgTarget& target, int x, int 
     const auto chip = cgChoiceAt(x, y, scrollRow, imageHeight);
     if (!chip || target.part < 0 || target.part >= kMaxParts) return false;
     const bool object = target.table == Palette::Object;
-    PartRecord& record = object ? world.objectParts[target.part] : world.backgroundParts[target.part];
+    PartRecord& record = parts::partTable(world, target.table)[static_cast<std::size_t>(target.part)];
     const bool second = target.slotPair == slot::kChipX + 2;
     if (target.slotPair == slot::kChipX || (object && second)) {
         record[target.slotPair] = chip->x;

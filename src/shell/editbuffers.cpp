@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "parts/parttable.h"
+
 namespace zeb {
 
 std::optional<Palette> EditBuffers::placingFrom() const {
@@ -14,9 +16,8 @@ std::optional<Palette> EditBuffers::placingFrom() const {
 }
 
 PartRecord& EditBuffers::selectedRecord(Palette palette) {
-    World& w = *session_.doc.world;
     std::size_t part = static_cast<std::size_t>(std::clamp(selectedPart_(palette), 0, kMaxParts - 1));
-    return palette == Palette::Object ? w.objectParts[part] : w.backgroundParts[part];
+    return parts::partTable(*session_.doc.world, palette)[part];
 }
 
 // An open editor applies its fields as it closes, so its edits reach the record before a restore

@@ -5,6 +5,7 @@
 
 #include "parts/kinds.h"
 #include "parts/partfill.h"
+#include "parts/parttable.h"
 
 namespace zeb {
 
@@ -21,7 +22,7 @@ std::optional<QuickViewContent> quickViewContent(const World& world, EditMode mo
     }
     const bool object = content.table == Palette::Object;
     static const PartRecord kEmptyRecord{};
-    const PartTable& table = object ? world.objectParts : world.backgroundParts;
+    const PartTable& table = parts::partTable(world, content.table);
     const PartRecord& record = content.part >= 0 && content.part < kMaxParts ? table[content.part] : kEmptyRecord;
     content.chipX = record[slot::kChipX];
     content.chipY = record[slot::kChipY];
@@ -29,10 +30,7 @@ std::optional<QuickViewContent> quickViewContent(const World& world, EditMode mo
     char number[64];
     std::snprintf(number, sizeof number, object ? "物体ﾊﾟｰﾂ番号：%3d  " : "背景ﾊﾟｰﾂ番号：%3d  ", content.part);
     content.numberLine = number;
-    content.kindLine = "種類：" +
-                       parts::shortKindName(object ? parts::PartFamily::Object : parts::PartFamily::Background,
-                                            record[slot::kKind]) +
-                       " ";
+    content.kindLine = "種類：" + parts::shortKindName(content.table, record[slot::kKind]) + " ";
     content.message = parts::messageText(world, record[slot::kMessage]);
     return content;
 }
