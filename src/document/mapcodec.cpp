@@ -170,7 +170,8 @@ std::optional<std::size_t> MapCodec::write(World& w) {
 }
 
 ReadOutcome MapCodec::read(std::size_t length, const World& current) {
-    auto runs = decodeRuns({file_.data(), std::min(length, file_.size())}, {image_.data(), image_.size()});
+    const std::span<const unsigned char> file(file_.data(), std::min(length, file_.size()));
+    auto runs = decodeRuns(file, {image_.data(), image_.size()});
     if (!runs) return refuse("the compressed block has no end or does not fit the image buffer");
     const unsigned char* img = image_.data();
     const std::size_t imageLength = runs->imageLength;
@@ -232,7 +233,7 @@ ReadOutcome MapCodec::read(std::size_t length, const World& current) {
     if (!current30) convertOldSlots(w);
 
     w.clearMessages();
-    TextReader texts{{file_.data(), std::min(length, file_.size())}, runs->textStart};
+    TextReader texts{file, runs->textStart};
     bool ok = true;
     auto readText = [&](auto& buffer) { ok = ok && readFileText(texts, {buffer.data(), buffer.size()}); };
     if (current30) {

@@ -48,4 +48,6 @@ std::int32_t capacityFor(std::int32_t recordCount) {
     return std::max(kMinCapacity, rounded);
 }
 
+int paletteScrollMaximum(std::int32_t capacity) { return capacity / 10 - 3; }
+
 }  // namespace zeb

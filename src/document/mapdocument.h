@@ -82,4 +82,7 @@ struct MapDocument {
 // The larger of 200 and the record count rounded up to a multiple of 50.
 std::int32_t capacityFor(std::int32_t recordCount);
 
+// The last row a part palette can scroll to: ten parts a row, three rows shown.
+int paletteScrollMaximum(std::int32_t capacity);
+
 }  // namespace zeb

@@ -1,7 +1,6 @@
 // loadMapFile and saveMapFile: the file operations around the codec, in the order the editor relies on.
 #include "document/mapfile.h"
 
-#include <cstdio>
 #include <fstream>
 
 #include "document/atomicfile.h"
@@ -57,8 +56,8 @@ LoadOutcome loadMapFile(MapSession& s) {
     host.setMapScrollRange(w.mapSize - kViewCells);
     doc.backgroundCapacity = capacityFor(read.backgroundRecords);
     doc.objectCapacity = capacityFor(read.objectRecords);
-    host.setPaletteScrollRange(Palette::Object, doc.objectCapacity / 10 - 3);
-    host.setPaletteScrollRange(Palette::Background, doc.backgroundCapacity / 10 - 3);
+    host.setPaletteScrollRange(Palette::Object, paletteScrollMaximum(doc.objectCapacity));
+    host.setPaletteScrollRange(Palette::Background, paletteScrollMaximum(doc.backgroundCapacity));
 
     doc.pinMismatch = false;
     clearText(doc.enteredPin);

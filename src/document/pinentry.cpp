@@ -2,7 +2,9 @@
 #include "document/pinentry.h"
 
 namespace zeb {
+namespace {
 
+// What a wrong entry clears: the world keeps its messages, positions and status, not its parts.
 void wipeProtectedWorld(World& w) {
     clearText(w.worldName);
     w.clearLayers();
@@ -11,6 +13,8 @@ void wipeProtectedWorld(World& w) {
     w.clearPartTables();
     clearText(w.mapPin);
 }
+
+}  // namespace
 
 bool applyPinEntry(MapDocument& doc, std::string_view typed) {
     setText(doc.enteredPin, typed);

@@ -11,7 +11,4 @@ namespace zeb {
 // names, both part tables and the map PIN. True when the entry is right.
 bool applyPinEntry(MapDocument& doc, std::string_view typed);
 
-// The wipe of a wrong entry.
-void wipeProtectedWorld(World& world);
-
 }  // namespace zeb

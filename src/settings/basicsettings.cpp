@@ -125,13 +125,13 @@ void enlargeMapSize(MapSession& s, Fields& fields) {
 
 void addObjectParts(MapSession& s, Fields& fields) {
     s.doc.objectCapacity = std::min(s.doc.objectCapacity + kCapacityStep, kMaxParts);
-    s.host->setPaletteScrollRange(Palette::Object, s.doc.objectCapacity / 10 - 3);
+    s.host->setPaletteScrollRange(Palette::Object, paletteScrollMaximum(s.doc.objectCapacity));
     setNumber(fields, id::kObjectCapacity, s.doc.objectCapacity);
 }
 
 void addBackgroundParts(MapSession& s, Fields& fields) {
     s.doc.backgroundCapacity = std::min(s.doc.backgroundCapacity + kCapacityStep, kMaxParts);
-    s.host->setPaletteScrollRange(Palette::Background, s.doc.backgroundCapacity / 10 - 3);
+    s.host->setPaletteScrollRange(Palette::Background, paletteScrollMaximum(s.doc.backgroundCapacity));
     setNumber(fields, id::kBackgroundCapacity, s.doc.backgroundCapacity);
 }
 

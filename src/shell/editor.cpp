@@ -30,7 +30,7 @@ bool Editor::scrollPalette(Palette palette, int id) {
     const bool object = palette == Palette::Object;
     int& row = object ? state.objectPaletteRow : state.backgroundPaletteRow;
     const int capacity = object ? session.doc.objectCapacity : session.doc.backgroundCapacity;
-    if (id == command::kShiftDown && row < capacity / 10 - 3) ++row;
+    if (id == command::kShiftDown && row < paletteScrollMaximum(capacity)) ++row;
     if (id == command::kShiftUp && row > 0) --row;
     windows.setPaletteScrollPosition(palette, row);
     session.host->repaint(object ? View::ObjectPalette : View::BackgroundPalette);

@@ -5,8 +5,6 @@
 
 namespace zeb {
 
-int paletteScrollMaximum(int capacity) { return capacity / kPaletteColumns - kPaletteRows; }
-
 int pickPalettePart(PalettePick& pick, int x, int y, int scrollRow) {
     if (x < kPaletteColumns * kPaletteChipPixels) pick.column = x / kPaletteChipPixels;
     if (y < kPaletteRows * kPaletteChipPixels) pick.row = y / kPaletteChipPixels + scrollRow;

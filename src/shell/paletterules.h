@@ -13,9 +13,6 @@ inline constexpr int kPaletteColumns = 10;
 inline constexpr int kPaletteRows = 3;
 inline constexpr int kPaletteChipPixels = 40;
 
-// The last row a palette can scroll to: capacity/10 - 3.
-int paletteScrollMaximum(int capacity);
-
 // The part a click at (x, y) of the palette's window selects. Only a coordinate within the chips
 // moves the pick: x below 400 the column, y below 120 the row; the other keeps its last value.
 int pickPalettePart(PalettePick& pick, int x, int y, int scrollRow);
