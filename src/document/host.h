@@ -12,6 +12,11 @@ enum class Owner { MainWindow, ActiveDialog };
 enum class View { MainWindow, ObjectPalette, BackgroundPalette, QuickView, PartEditors, ModeBar };
 enum class Palette { Object, Background };
 
+// The palette window that shows a part table.
+constexpr View paletteView(Palette palette) {
+    return palette == Palette::Object ? View::ObjectPalette : View::BackgroundPalette;
+}
+
 class Host {
 public:
     virtual ~Host() = default;

@@ -25,6 +25,11 @@ std::int32_t lowestFreeNumber(const World& w) {
 
 }  // namespace
 
+std::string_view messageText(const World& w, std::int32_t number) {
+    if (number <= 0 || number >= kMessageEntries) return {};
+    return textOf(w.messages[static_cast<std::size_t>(number)]);
+}
+
 void storeMessage(World& w, std::int32_t& messageSlot, std::string& text, Host& host) {
     if (text.size() >= kStoredMessageBytes) {
         host.message(text::kMessageTooLong, text::kCaution, Buttons::Ok, Owner::ActiveDialog);

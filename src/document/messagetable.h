@@ -15,6 +15,9 @@ inline constexpr int kFirstPartMessage = 10;  // numbers below are never handed 
 // reference when the text is empty. May shorten `text` and change `messageSlot`.
 void storeMessage(World& world, std::int32_t& messageSlot, std::string& text, Host& host);
 
+// The text a part's slot 5 names; empty for 0 and for a number outside the table.
+std::string_view messageText(const World& world, std::int32_t number);
+
 namespace text {
 inline constexpr std::string_view kMessageTooLong =
     "メッセージが最大文字数を超えています。\n1500バイトまでで入力してください。";

@@ -13,10 +13,6 @@ namespace {
 
 bool isPartNumber(int part) { return part >= 0 && part < kMaxParts; }
 
-View paletteOf(PartFamily family) {
-    return family == PartFamily::Object ? View::ObjectPalette : View::BackgroundPalette;
-}
-
 }  // namespace
 
 std::optional<EditorOpening> PartEditors::open(PartFamily family, World& world, int selectedPart, Host& host) {
@@ -47,7 +43,7 @@ bool PartEditors::changeKind(PartFamily family, World& world, int part, int row)
 void PartEditors::discard(PartFamily family, World& world, int part, Host& host) {
     if (isPartNumber(part)) partTable(world, family)[static_cast<std::size_t>(part)] = memory(family).editBackup;
     host.repaint(View::MainWindow);
-    host.repaint(paletteOf(family));
+    host.repaint(paletteView(family));
     cancel = true;
 }
 

@@ -1,6 +1,8 @@
 // Part record to dialog fields.
 #include "parts/partfill.h"
 
+#include "document/messagetable.h"
+
 #include <string>
 #include <vector>
 
@@ -41,11 +43,6 @@ void fillRow(Fields& fields, const FieldRow& row, int value) {
 }
 
 }  // namespace
-
-std::string_view messageText(const World& world, int number) {
-    if (number <= 0 || number >= kMessageEntries) return {};
-    return textOf(world.messages[static_cast<std::size_t>(number)]);
-}
 
 void fillPartEditor(const World& world, PartFamily family, int part, Fields& fields) {
     const PartRecord& record = partTable(world, family)[static_cast<std::size_t>(part)];

@@ -12,7 +12,4 @@ namespace zeb::parts {
 // or the URL and target fields, and every field-table row of the part's kind shown by its form.
 void fillPartEditor(const World& world, PartFamily family, int part, Fields& fields);
 
-// The text of message `number` (code page 932); empty for 0 and for numbers outside the table.
-std::string_view messageText(const World& world, int number);
-
 }  // namespace zeb::parts

@@ -21,14 +21,7 @@ std::optional<ChipPosition> cgChoiceAt(int x, int y, int scrollRow, int imageHei
 }
 
 std::optional<int> cgScrolledRow(int row, ScrollRequest request, int thumb, int limit) {
-    switch (request) {
-    case ScrollRequest::LineBack:
-    case ScrollRequest::PageBack: return row > 0 ? row - 1 : row;
-    case ScrollRequest::LineForward:
-    case ScrollRequest::PageForward: return row < limit ? row + 1 : row;
-    case ScrollRequest::Thumb: return thumb;
-    default: return std::nullopt;
-    }
+    return scrolledRow(row, request, thumb, limit);
 }
 
 bool cgChoiceClick(World& world, Host& host, const CgTarget& target, int x, int y, int scrollRow, int imageHeight) {
@@ -43,7 +36,7 @@ bool cgChoiceClick(World& world, Host& host, const CgTarget& target, int x, int 
     }
     host.closeCgChoice();
     host.repaint(View::MainWindow);
-    host.repaint(object ? View::ObjectPalette : View::BackgroundPalette);
+    host.repaint(paletteView(target.table));
     host.repaint(View::PartEditors);
     return true;
 }

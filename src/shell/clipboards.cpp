@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "document/messagetable.h"
-#include "parts/partfill.h"
 
 namespace zeb {
 namespace {
@@ -17,7 +16,7 @@ std::size_t origin(int value) { return static_cast<std::size_t>(std::clamp(value
 void copyPart(PartClipboard& clipboard, const World& world, const PartRecord& record) {
     clipboard.record = record;
     clipboard.record[slot::kMessage] = 0;
-    clipboard.text = parts::messageText(world, record[slot::kMessage]);
+    clipboard.text = messageText(world, record[slot::kMessage]);
 }
 
 void pastePart(const PartClipboard& clipboard, World& world, PartRecord& record, Host& host) {

@@ -48,7 +48,7 @@ void EditBuffers::pastePart() {
     std::optional<Palette> palette = placingFrom();
     if (!palette) return;
     zeb::pastePart(clipboard(*palette), *session_.doc.world, selectedRecord(*palette), *session_.host);
-    session_.host->repaint(*palette == Palette::Object ? View::ObjectPalette : View::BackgroundPalette);
+    session_.host->repaint(paletteView(*palette));
 }
 
 void EditBuffers::copyScreen() { zeb::copyScreen(screen_, *session_.doc.world, state_.viewColumn, state_.viewRow); }

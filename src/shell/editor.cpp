@@ -33,7 +33,7 @@ bool Editor::scrollPalette(Palette palette, int id) {
     if (id == command::kShiftDown && row < paletteScrollMaximum(capacity)) ++row;
     if (id == command::kShiftUp && row > 0) --row;
     windows.setPaletteScrollPosition(palette, row);
-    session.host->repaint(object ? View::ObjectPalette : View::BackgroundPalette);
+    session.host->repaint(paletteView(palette));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The part palettes' click, scroll, edit and erase rules.
 #include "shell/paletterules.h"
 
+#include "parts/parttable.h"
 #include "shell/scrolltable.h"
 
 namespace zeb {
@@ -18,14 +19,7 @@ std::optional<int> paletteFrameTop(int selectedPart, int scrollRow) {
 }
 
 std::optional<int> paletteScrolledRow(int row, ScrollRequest request, int thumb, int capacity) {
-    switch (request) {
-    case ScrollRequest::LineBack:
-    case ScrollRequest::PageBack: return row > 0 ? row - 1 : row;
-    case ScrollRequest::LineForward:
-    case ScrollRequest::PageForward: return row < paletteScrollMaximum(capacity) ? row + 1 : row;
-    case ScrollRequest::Thumb: return thumb;
-    default: return std::nullopt;
-    }
+    return scrolledRow(row, request, thumb, paletteScrollMaximum(capacity));
 }
 
 int& PaletteRules::selectedPart(Palette table) {
@@ -35,10 +29,6 @@ int& PaletteRules::selectedPart(Palette table) {
 int& PaletteRules::scrollRow(Palette table) {
     return table == Palette::Object ? editor_.state.objectPaletteRow : editor_.state.backgroundPaletteRow;
 }
-
-namespace {
-View paletteView(Palette table) { return table == Palette::Object ? View::ObjectPalette : View::BackgroundPalette; }
-}  // namespace
 
 void PaletteRules::select(Palette table, int x, int y, bool repaintQuickView) {
     PalettePick& pick = table == Palette::Object ? selection_.objectPick : selection_.backgroundPick;
@@ -69,7 +59,7 @@ void PaletteRules::erase(Palette table) {
     World& world = *editor_.session.doc.world;
     const int part = selectedPart(table);
     if (part < 0 || part >= kMaxParts) return;
-    PartRecord& record = table == Palette::Object ? world.objectParts[part] : world.backgroundParts[part];
+    PartRecord& record = parts::partTable(world, table)[static_cast<std::size_t>(part)];
     record.fill(0);
     // The record is gone from the world; Exit must ask before losing that.
     editor_.session.doc.unsavedChanges = true;

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
+#include "document/messagetable.h"
 #include "parts/kinds.h"
-#include "parts/partfill.h"
 #include "parts/parttable.h"
 
 namespace zeb {
@@ -31,7 +31,7 @@ std::optional<QuickViewContent> quickViewContent(const World& world, EditMode mo
     std::snprintf(number, sizeof number, object ? "物体ﾊﾟｰﾂ番号：%3d  " : "背景ﾊﾟｰﾂ番号：%3d  ", content.part);
     content.numberLine = number;
     content.kindLine = "種類：" + parts::shortKindName(content.table, record[slot::kKind]) + " ";
-    content.message = parts::messageText(world, record[slot::kMessage]);
+    content.message = messageText(world, record[slot::kMessage]);
     return content;
 }
 

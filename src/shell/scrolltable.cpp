@@ -20,4 +20,15 @@ std::optional<int> scrolledValue(int value, ScrollRequest request, int thumb, in
     return std::nullopt;
 }
 
+std::optional<int> scrolledRow(int row, ScrollRequest request, int thumb, int lastRow) {
+    switch (request) {
+    case ScrollRequest::LineBack:
+    case ScrollRequest::PageBack: return row > 0 ? row - 1 : row;
+    case ScrollRequest::LineForward:
+    case ScrollRequest::PageForward: return row < lastRow ? row + 1 : row;
+    case ScrollRequest::Thumb: return thumb;
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace zeb

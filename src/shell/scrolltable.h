@@ -12,4 +12,8 @@ inline constexpr int kPageCells = 5;
 // request only redraws. A step that would leave the range leaves the value unchanged.
 std::optional<int> scrolledValue(int value, ScrollRequest request, int thumb, int mapSize);
 
+// The new first row of a tool window's picture (a palette, the CG choice window): a line or a page
+// moves one row within 0 ... lastRow, the thumb goes where it is put; nothing for other requests.
+std::optional<int> scrolledRow(int row, ScrollRequest request, int thumb, int lastRow);
+
 }  // namespace zeb

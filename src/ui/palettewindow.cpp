@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "graphics/palettepainter.h"
+#include "parts/parttable.h"
 #include "ui/scrollrequest.h"
 #include "ui/widgetfields.h"
 #include "ui_dialog102.h"
@@ -56,7 +57,7 @@ void PaletteWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     const World& world = *editor_.session.doc.world;
-    PaletteScene scene{table_ == Palette::Object ? world.objectParts : world.backgroundParts, images_};
+    PaletteScene scene{parts::partTable(world, table_), images_};
     scene.scrollRow = rules_.scrollRow(table_);
     scene.selectedPart = rules_.selectedPart(table_);
     scene.xpLook = editor_.state.xpLook;

@@ -29,7 +29,6 @@ constexpr QRect kFirstChipClick(QPoint(6, 5), QPoint(44, 43));
 constexpr QRect kSecondChipClick(QPoint(51, 5), QPoint(89, 43));
 constexpr int kSecondChipSlots = 8;
 
-PartFamily familyOf(Palette table) { return table == Palette::Object ? PartFamily::Object : PartFamily::Background; }
 
 bool isPartNumber(int part) { return part > 0 && part < kMaxParts; }
 
@@ -66,12 +65,12 @@ PartEditorDialog* PartEditorWindows::editor(Palette table) const { return opened
 AppearingPartsDialog* PartEditorWindows::appearing(Palette table) const { return opened(table).appearing.data(); }
 
 PartRecord& PartEditorWindows::record(Palette table, int part) {
-    return parts::partTable(*doc_.world, familyOf(table))[static_cast<std::size_t>(part)];
+    return parts::partTable(*doc_.world, table)[static_cast<std::size_t>(part)];
 }
 
 PartEditorDialog* PartEditorWindows::open(Palette table, int part) {
     closePartEditors();
-    std::optional<parts::EditorOpening> opening = rules_.open(familyOf(table), *doc_.world, part, host_);
+    std::optional<parts::EditorOpening> opening = rules_.open(table, *doc_.world, part, host_);
     if (!opening) return nullptr;
     return createEditor(table, *opening);
 }
@@ -87,7 +86,7 @@ void PartEditorWindows::closePartEditors() {
 }
 
 PartEditorDialog* PartEditorWindows::createEditor(Palette table, const parts::EditorOpening& opening) {
-    const PartFamily family = familyOf(table);
+    const PartFamily family = table;
     auto* editor = new PartEditorDialog(*this, table, opening.kind->editorDialog, owner_);
     if (!editor->isBuilt()) {
         delete editor;
@@ -118,7 +117,7 @@ void PartEditorWindows::createAppearing(Palette table, PartEditorDialog& editor,
         return;
     }
     const int part = editor.part();
-    window->setWindowTitle(fromUtf8(parts::titleWithPart(familyOf(table), part, window->windowTitle().toStdString())));
+    window->setWindowTitle(fromUtf8(parts::titleWithPart(table, part, window->windowTitle().toStdString())));
     parts::fillAppearingParts(record(table, part), window->fields());
     window->move(besideOf(editor));
     window->show();
@@ -134,7 +133,7 @@ void PartEditorWindows::place(Palette table, QWidget& editor) const {
 void PartEditorWindows::paintEditor(const PartEditorDialog& editor, QPainter& painter) const {
     const int part = editor.part();
     if (!isPartNumber(part)) return;
-    const PartFamily family = familyOf(editor.table());
+    const PartFamily family = editor.table();
     const PartRecord& r = parts::partTable(*doc_.world, family)[static_cast<std::size_t>(part)];
     if (hooks_.drawChip) {
         hooks_.drawChip(painter, kFirstChipAt.x(), kFirstChipAt.y(), r[slot::kChipX], r[slot::kChipY]);
@@ -158,14 +157,14 @@ void PartEditorWindows::chipClicked(PartEditorDialog& editor, QPoint at) {
 }
 
 void PartEditorWindows::kindChosen(PartEditorDialog& editor, int row) {
-    if (!rules_.changeKind(familyOf(editor.table()), *doc_.world, editor.part(), row)) return;
+    if (!rules_.changeKind(editor.table(), *doc_.world, editor.part(), row)) return;
     // Closed from the event loop rather than from inside the list's own signal; the closing
     // applies under the new kind and opens the editor again.
     QMetaObject::invokeMethod(&editor, &QWidget::close, Qt::QueuedConnection);
 }
 
 void PartEditorWindows::discard(PartEditorDialog& editor) {
-    rules_.discard(familyOf(editor.table()), *doc_.world, editor.part(), host_);
+    rules_.discard(editor.table(), *doc_.world, editor.part(), host_);
     editor.close();
 }
 
@@ -180,7 +179,7 @@ void PartEditorWindows::editorClosing(PartEditorDialog& editor) {
     // editor applies.
     host_.closeCgChoice();
     if (window) window->hide();
-    const bool reopen = rules_.close(familyOf(table), doc_, part, editor.fields(), window ? &window->fields() : nullptr, host_);
+    const bool reopen = rules_.close(table, doc_, part, editor.fields(), window ? &window->fields() : nullptr, host_);
     if (window) window->dismiss();
     if (current) {
         o = Open{};

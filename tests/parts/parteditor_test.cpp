@@ -12,6 +12,7 @@
 #include "parts/partapply.h"
 #include "parts/parteditorsession.h"
 #include "parts/partfill.h"
+#include "document/messagetable.h"
 #include "parts/parttable.h"
 #include "support/memoryfields.h"
 #include "support/shellhost.h"
