@@ -42,18 +42,32 @@ void put16(unsigned char* p, std::int32_t v) {
 
 std::int32_t get16(const unsigned char* p) { return p[0] | (p[1] << 8); }
 
-// Largest row or column index of a non-zero cell of either layer; -1 when both are empty.
-int highestUsedIndex(const World& w) {
+// Whether any of the first `count` cells of either row is non-zero.
+bool anyUsed(const LayerRow& a, const LayerRow& b, int count) {
+    int used = 0;
+    for (int x = 0; x < count; ++x) used |= a[x] | b[x];
+    return used != 0;
+}
+
+// Largest row or column index of a non-zero cell of either layer within the square of `cells`; -1
+// when it holds none. A row only needs searching right of the best index found so far.
+int highestUsedIndex(const World& w, int cells) {
     int m = -1;
-    for (int y = 0; y < kMaxMapSize; ++y) {
-        const auto& bg = w.backgroundLayer[y];
-        const auto& ob = w.objectLayer[y];
-        for (int x = kMaxMapSize - 1; x >= 0; --x) {
-            if (bg[x] != 0 || ob[x] != 0) {
-                m = std::max({m, x, y});
-                break;
-            }
+    for (int y = 0; y < cells; ++y) {
+        const LayerRow& bg = w.backgroundLayer[y];
+        const LayerRow& ob = w.objectLayer[y];
+        int x = cells - 1;
+        // Empty stretches at the right, four cells of each layer at a time.
+        while (x - 3 > m) {
+            std::uint64_t a, b;
+            std::memcpy(&a, &bg[x - 3], 8);
+            std::memcpy(&b, &ob[x - 3], 8);
+            if ((a | b) != 0) break;
+            x -= 4;
         }
+        while (x > m && (bg[x] | ob[x]) == 0) --x;
+        if (x > m) m = std::max(x, y);
+        else if (y > m && anyUsed(bg, ob, m + 1)) m = y;
     }
     return m;
 }
@@ -63,14 +77,15 @@ int mapSizeFor(int highest) {
     return std::max(101, (highest - 1) / 50 * 50 + 51);
 }
 
-int recordCount(const PartTable& table) {
-    for (int n = kMaxParts - 1; n >= 1; --n)
+// Records up to the last in use, searched below `reach`; at least record 0.
+int recordCount(const PartTable& table, int reach) {
+    for (int n = std::min(reach, kMaxParts) - 1; n >= 1; --n)
         if (table[n][slot::kNumber] != 0) return n + 1;
     return 1;
 }
 
-int messageCountOf(const World& w) {
-    for (int n = kMessageEntries - 1; n >= 1; --n)
+int messageCountOf(const World& w, int reach) {
+    for (int n = std::min(reach, kMessageEntries) - 1; n >= 1; --n)
         if (w.messages[n][0] != '\0') return n + 1;
     return 1;
 }
@@ -104,9 +119,16 @@ void convertOldRecord(PartRecord& r, bool isJumpGate) {
     }
 }
 
-void convertOldSlots(World& w) {
-    for (auto& r : w.objectParts) convertOldRecord(r, r[slot::kKind] == kObjectJumpGate);
-    for (auto& r : w.backgroundParts) convertOldRecord(r, r[slot::kKind] == kBackgroundJumpGate);
+// Records past the counts are empty and would stay so.
+void convertOldSlots(World& w, int backgroundCount, int objectCount) {
+    for (int n = 0; n < objectCount; ++n) {
+        PartRecord& r = w.objectParts[n];
+        convertOldRecord(r, r[slot::kKind] == kObjectJumpGate);
+    }
+    for (int n = 0; n < backgroundCount; ++n) {
+        PartRecord& r = w.backgroundParts[n];
+        convertOldRecord(r, r[slot::kKind] == kBackgroundJumpGate);
+    }
 }
 
 ReadOutcome refuse(std::string problem) { return {false, 0, std::move(problem)}; }
@@ -115,15 +137,24 @@ ReadOutcome refuse(std::string problem) { return {false, 0, std::move(problem)};
 
 MapCodec::MapCodec()
     : file_(kCodecBufferBytes), image_(kCodecBufferBytes), scratch_(std::make_unique<World>()) {
-    scratch_->reset();
+    scratch_->reset();  // nothing to reach: scratchReach_ starts empty
 }
 
-std::optional<std::size_t> MapCodec::write(World& w) {
-    const int n = mapSizeFor(highestUsedIndex(w));
+void MapCodec::exchangeScratch(std::unique_ptr<World>& world) {
+    std::swap(world, scratch_);
+    scratchReach_ = kWholeWorld;
+}
+
+std::optional<std::size_t> MapCodec::write(World& w) { return write(w, kWholeWorld); }
+
+std::optional<std::size_t> MapCodec::writeScratch() { return write(*scratch_, scratchReach_); }
+
+std::optional<std::size_t> MapCodec::write(World& w, const Extent& reach) {
+    const int n = mapSizeFor(highestUsedIndex(w, reach.cells));
     w.mapSize = n;
-    w.messageCount = messageCountOf(w);
-    const int bCount = recordCount(w.backgroundParts);
-    const int oCount = recordCount(w.objectParts);
+    w.messageCount = messageCountOf(w, reach.messages);
+    const int bCount = recordCount(w.backgroundParts, reach.backgroundRecords);
+    const int oCount = recordCount(w.objectParts, reach.objectRecords);
 
     unsigned char* img = image_.data();
     std::memset(img, 0, kOldLayerOffset);
@@ -213,7 +244,14 @@ ReadOutcome MapCodec::read(std::size_t length, const World& current) {
     w.mapSize = n;
     w.messageCount = messageCount;
 
-    w.clearLayers();
+    // From here on the scratch world changes: until the read succeeds its content may reach as far
+    // as the old content's and the file's together.
+    const Extent filled{n, bCount, oCount, messageCount};
+    const Extent before = scratchReach_;
+    scratchReach_ = {std::max(before.cells, n), std::max(before.backgroundRecords, bCount),
+                     std::max(before.objectRecords, oCount), std::max(before.messages, messageCount)};
+    clearOutside(w, filled);
+
     const unsigned char* p = img + layerOffset;
     for (Layer* layer : {&w.backgroundLayer, &w.objectLayer})
         for (int y = 0; y < n; ++y) {
@@ -224,15 +262,16 @@ ReadOutcome MapCodec::read(std::size_t length, const World& current) {
                 for (int x = 0; x < n; ++x) (*layer)[y][x] = *p++;
             }
         }
-    w.clearPartTables();
     for (PartTable* table : {&w.backgroundParts, &w.objectParts}) {
         int count = table == &w.backgroundParts ? bCount : oCount;
-        for (int r = 0; r < count; ++r)
-            for (int s = 0; s < slots; ++s, p += 2) (*table)[r][s] = get16(p);
+        for (int r = 0; r < count; ++r) {
+            PartRecord& record = (*table)[r];
+            for (int s = 0; s < slots; ++s, p += 2) record[s] = get16(p);
+            std::fill(record.begin() + slots, record.end(), 0);
+        }
     }
-    if (!current30) convertOldSlots(w);
+    if (!current30) convertOldSlots(w, bCount, oCount);
 
-    w.clearMessages();
     TextReader texts{file, runs->textStart};
     bool ok = true;
     auto readText = [&](auto& buffer) { ok = ok && readFileText(texts, {buffer.data(), buffer.size()}); };
@@ -256,7 +295,26 @@ ReadOutcome MapCodec::read(std::size_t length, const World& current) {
     if (!ok) return refuse("the file ends before its texts");
     if (version >= kFirstScrambledPin && leadingInteger64(textOf(w.mapPin)) != 0)
         setText(w.mapPin, unscramblePin(textOf(w.mapPin)));
+    scratchReach_ = filled;
     return {true, version, {}, bCount, oCount};
+}
+
+// Clears what the scratch world may hold outside `kept` and what the old content reached beyond it;
+// what lies inside `kept` the read overwrites.
+void MapCodec::clearOutside(World& w, const Extent& kept) {
+    const int n = kept.cells;
+    const int old = scratchReach_.cells;  // at least n
+    for (Layer* layer : {&w.backgroundLayer, &w.objectLayer}) {
+        for (int y = 0; y < n && old > n; ++y)
+            std::fill((*layer)[y].begin() + n, (*layer)[y].begin() + old, 0);
+        for (int y = n; y < old; ++y) std::fill((*layer)[y].begin(), (*layer)[y].begin() + old, 0);
+    }
+    auto clearRecords = [](PartTable& table, int from, int to) {
+        if (to > from) std::memset(&table[from], 0, sizeof(PartRecord) * static_cast<std::size_t>(to - from));
+    };
+    clearRecords(w.backgroundParts, kept.backgroundRecords, scratchReach_.backgroundRecords);
+    clearRecords(w.objectParts, kept.objectRecords, scratchReach_.objectRecords);
+    for (int m = kept.messages; m < scratchReach_.messages; ++m) w.messages[m][0] = '\0';
 }
 
 }  // namespace zeb

@@ -30,18 +30,40 @@ public:
 
     // Decodes the first `length` bytes of the file buffer into the scratch world. Texts a file of
     // its version does not hold (the system texts of files before version 30) are taken from
-    // `current`. On success the scratch world is the file's and can be swapped into the document.
+    // `current`. On success the scratch world is the file's and can be exchanged into the document.
+    // Costs follow the file's map size and record counts and what the scratch world held before.
     ReadOutcome read(std::size_t length, const World& current);
-    std::unique_ptr<World>& scratch() { return scratch_; }
+    const World* scratch() const { return scratch_.get(); }
+
+    // Swaps the scratch world with `world` (the document's, after a successful read). The world
+    // that comes in may have been edited anywhere, so the next read clears it whole once.
+    void exchangeScratch(std::unique_ptr<World>& world);
 
     // Builds the version-31 file of `world` in the file buffer. Recomputes the world's map size and
     // message count, whatever follows. No value when the file would reach 6,144,000 bytes.
     std::optional<std::size_t> write(World& world);
+    // The same for the scratch world as the last read left it: the codec knows how far its content
+    // reaches, so only that much is searched for the map size and the counts.
+    std::optional<std::size_t> writeScratch();
+
+    // How far a world's content reaches: every cell outside the square of `cells`, every record from
+    // the counts on and every message from `messages` on is zero or empty.
+    struct Extent {
+        int cells = 0;
+        int backgroundRecords = 0;
+        int objectRecords = 0;
+        int messages = 0;
+    };
+    static constexpr Extent kWholeWorld{kMaxMapSize, kMaxParts, kMaxParts, kMessageEntries};
 
 private:
+    std::optional<std::size_t> write(World& world, const Extent& reach);
+    void clearOutside(World& w, const Extent& kept);
+
     std::vector<unsigned char> file_;
     std::vector<unsigned char> image_;
     std::unique_ptr<World> scratch_;
+    Extent scratchReach_{};  // what the scratch world's content may reach
 };
 
 }  // namespace zeb

@@ -50,7 +50,7 @@ LoadOutcome loadMapFile(MapSession& s) {
         cannotRead(s);
         return {LoadResult::NotRead, read};
     }
-    std::swap(doc.world, s.codec.scratch());
+    s.codec.exchangeScratch(doc.world);
     World& w = *doc.world;
 
     host.setMapScrollRange(w.mapSize - kViewCells);

@@ -1,6 +1,7 @@
 // The map data file: the version-31 writer and the reader of every version.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "document/filetext.h"
@@ -17,7 +18,7 @@ protected:
     MapCodecTest() : world(std::make_unique<World>()) { world->reset(); }
 
     // Writes `world`, then reads the bytes back; the result is the codec's scratch world.
-    World& writeAndRead() {
+    const World& writeAndRead() {
         auto length = codec.write(*world);
         EXPECT_TRUE(length);
         file.assign(codec.fileBuffer().begin(), codec.fileBuffer().begin() + static_cast<long>(*length));
@@ -52,7 +53,7 @@ protected:
 };
 
 TEST_F(MapCodecTest, EmptyWorldIsWrittenAsTheSmallestMap) {
-    World& back = writeAndRead();
+    const World& back = writeAndRead();
     EXPECT_EQ(world->mapSize, 101);
     EXPECT_EQ(world->messageCount, 1);
     auto image = expandedImage();
@@ -74,7 +75,7 @@ TEST_F(MapCodecTest, MapSizeFollowsTheHighestUsedIndex) {
     for (const auto& c : cases) {
         world->clearLayers();
         world->objectLayer[c.row][c.column] = 3;
-        World& back = writeAndRead();
+        const World& back = writeAndRead();
         EXPECT_EQ(world->mapSize, c.mapSize) << c.row << "," << c.column;
         EXPECT_EQ(back.objectLayer[c.row][c.column], 3);
     }
@@ -84,7 +85,7 @@ TEST_F(MapCodecTest, RecordsAfterTheLastInUseAreNotWritten) {
     world->backgroundParts[5][0] = 5;
     world->backgroundParts[3][7] = 40;  // not in use, but below the last in use: written in full
     world->backgroundParts[9][7] = 80;  // not in use and after it: dropped
-    World& back = writeAndRead();
+    const World& back = writeAndRead();
     EXPECT_EQ(outcome.backgroundRecords, 6);
     EXPECT_EQ(outcome.objectRecords, 1);
     EXPECT_EQ(back.backgroundParts[3][7], 40);
@@ -110,7 +111,7 @@ TEST_F(MapCodecTest, EverythingTheFileHoldsComesBack) {
     setText(world->gifImageName, "zeb.gif");
     setText(world->systemTexts[19], "sys");
     setText(world->mapPin, "4321");
-    World& back = writeAndRead();
+    const World& back = writeAndRead();
     EXPECT_EQ(back.backgroundLayer[0][0], 12);
     EXPECT_EQ(back.objectLayer[7][9], 3999);
     EXPECT_EQ(back.objectParts[3][59], 65535);
@@ -199,6 +200,78 @@ TEST_F(MapCodecTest, VersionsBefore28HaveSmallMaps) {
         EXPECT_EQ(codec.scratch()->objectLayer[70][70], 9);
         EXPECT_EQ(textOf(codec.scratch()->mapPin), "77") << "a plain PIN before version 29";
     }
+}
+
+// The scratch world is cleared only as far as its old content and the new file reach; whatever the
+// order of files, each read must leave exactly what a fresh codec reads from the same bytes.
+TEST_F(MapCodecTest, ScratchWorldKeepsNothingOfEarlierFilesOrWorlds) {
+    auto fileOf = [](auto fill) {
+        auto w = std::make_unique<World>();
+        w->reset();
+        fill(*w);
+        MapCodec writer;
+        auto length = writer.write(*w);
+        EXPECT_TRUE(length);
+        auto bytes = writer.fileBytes(*length);
+        return std::vector<unsigned char>(bytes.begin(), bytes.end());
+    };
+    auto largest = fileOf([](World& w) {
+        for (int y = 0; y < kMaxMapSize; ++y)
+            for (int x = 0; x < kMaxMapSize; ++x) {
+                w.backgroundLayer[y][x] = static_cast<std::int16_t>(1 + (x + y) % 3999);
+                w.objectLayer[y][x] = static_cast<std::int16_t>(x % 7);
+            }
+        for (int r = 0; r < kMaxParts; ++r)
+            for (int s = 0; s < kSlotCount; ++s) w.backgroundParts[r][s] = w.objectParts[r][s] = r + s + 1;
+        for (int m = 1; m < kMessageEntries; m += 7) setText(w.messages[m], "message");
+    });
+    auto small = fileOf([](World& w) {
+        w.objectLayer[30][100] = 5;
+        w.objectParts[2][0] = 2;
+        setText(w.messages[12], "twelve");
+    });
+    auto medium = fileOf([](World& w) {
+        w.backgroundLayer[450][3] = 9;
+        w.backgroundParts[700][0] = 700;
+    });
+    test::OldMapFile oldFile(28, 2, 2);
+    oldFile.setCell(true, 100, 0, 4);
+    oldFile.setSlot(false, 1, 39, 77);
+    auto old = oldFile.bytes({"zero", "one"}, "old", "", "", "");
+    auto cutShort = std::vector<unsigned char>(largest.begin(), largest.end() - 5);
+
+    auto expectReadAsFresh = [&](const std::vector<unsigned char>& bytes, const char* step) {
+        ASSERT_TRUE(readBytes(bytes).ok) << step;
+        MapCodec fresh;
+        std::copy(bytes.begin(), bytes.end(), fresh.fileBuffer().begin());
+        ASSERT_TRUE(fresh.read(bytes.size(), *world).ok) << step;
+        const World& got = *codec.scratch();
+        const World& want = *fresh.scratch();
+        EXPECT_EQ(got.mapSize, want.mapSize) << step;
+        EXPECT_EQ(got.messageCount, want.messageCount) << step;
+        EXPECT_EQ(std::memcmp(&got.backgroundLayer, &want.backgroundLayer, sizeof(Layer)), 0) << step;
+        EXPECT_EQ(std::memcmp(&got.objectLayer, &want.objectLayer, sizeof(Layer)), 0) << step;
+        EXPECT_EQ(std::memcmp(&got.backgroundParts, &want.backgroundParts, sizeof(PartTable)), 0) << step;
+        EXPECT_EQ(std::memcmp(&got.objectParts, &want.objectParts, sizeof(PartTable)), 0) << step;
+        for (int m = 0; m < kMessageEntries; ++m)
+            ASSERT_EQ(textOf(got.messages[m]), textOf(want.messages[m])) << step << ", message " << m;
+    };
+    expectReadAsFresh(largest, "the largest map first");
+    expectReadAsFresh(small, "then a small one");
+    expectReadAsFresh(largest, "the largest again");
+    EXPECT_FALSE(readBytes(cutShort).ok);
+    expectReadAsFresh(old, "an old file after a refused one");
+    expectReadAsFresh(medium, "a medium map with a record far down");
+
+    // A world edited anywhere, as the document's is, comes back in and must not show through.
+    auto edited = std::make_unique<World>();
+    edited->reset();
+    edited->backgroundLayer[1000][1000] = 1;
+    edited->objectLayer[0][1000] = 2;
+    edited->objectParts[3999][59] = 3;
+    setText(edited->messages[4999], "last");
+    codec.exchangeScratch(edited);
+    expectReadAsFresh(small, "a small map after an edited world came in");
 }
 
 TEST_F(MapCodecTest, FilesBreakingTheLimitsAreRefused) {
