@@ -203,9 +203,11 @@ int main(int argc, char** argv) {
         int mapSize, records, messages;
         bool pin;
     } maps[] = {
-        {101, 1, 1, false}, {101, 5, 12, true}, {151, 20, 40, false}, {201, 3, 3, false},
-        {301, 200, 10, true}, {501, 50, 500, false}, {751, 1, 1, false}, {1001, 2, 2, false},
-        {1001, 4000, 30, false}, {101, 4000, 5000, false},
+        // Mostly small maps, whose runs are quick, and a few of each larger size: a run costs what its
+        // map size and records cost, and the fuzzer picks among inputs evenly.
+        {101, 1, 1, false}, {101, 5, 12, true}, {101, 40, 3, false}, {101, 2, 200, false}, {151, 20, 40, false},
+        {151, 1, 0, true}, {201, 3, 3, false}, {201, 60, 5, false}, {301, 200, 10, true}, {501, 50, 500, false},
+        {751, 1, 1, false}, {1001, 2, 2, false}, {101, 4000, 30, false}, {101, 300, 5000, false},
     };
     for (const MapSeed& m : maps)
         save(root / "mapfile" / ("current-" + std::to_string(m.mapSize) + "-" + std::to_string(m.records) + "-" +

@@ -5,6 +5,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "document/checksum.h"
 #include "document/decimal.h"
 #include "document/filetext.h"
@@ -90,9 +94,62 @@ int messageCountOf(const World& w, int reach) {
     return 1;
 }
 
+// Slots go out as their low 16 bits and come in as unsigned 16-bit numbers, eight at a time where
+// SSE2 is there.
+void narrowSlots(const std::int32_t* slots, std::size_t count, unsigned char* p) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 8 <= count; i += 8) {
+        // Shifting the low half up and back with its sign keeps it exact through the signed pack.
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slots + i));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slots + i + 4));
+        a = _mm_srai_epi32(_mm_slli_epi32(a, 16), 16);
+        b = _mm_srai_epi32(_mm_slli_epi32(b, 16), 16);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 2 * i), _mm_packs_epi32(a, b));
+    }
+#endif
+    for (; i < count; ++i) put16(p + 2 * i, slots[i]);
+}
+
+void widenSlots(const unsigned char* p, std::size_t count, std::int32_t* slots) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= count; i += 8) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(slots + i), _mm_unpacklo_epi16(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(slots + i + 4), _mm_unpackhi_epi16(v, zero));
+    }
+#endif
+    for (; i < count; ++i) slots[i] = get16(p + 2 * i);
+}
+
 unsigned char* writeRecords(unsigned char* p, const PartTable& table, int count) {
-    for (int n = 0; n < count; ++n)
-        for (int s = 0; s < kSlotCount; ++s, p += 2) put16(p, table[n][s]);
+    for (int n = 0; n < count; ++n, p += 2 * kSlotCount) narrowSlots(table[n].data(), kSlotCount, p);
+    return p;
+}
+
+// The first n cells of the first n rows, 16 bits each (little-endian, as in memory) or 8 bits in
+// files before version 30.
+const unsigned char* readLayer(const unsigned char* p, Layer& layer, int n, bool wideCells) {
+    for (int y = 0; y < n; ++y) {
+        if (wideCells) {
+            std::memcpy(layer[y].data(), p, 2 * static_cast<std::size_t>(n));
+            p += 2 * n;
+        } else {
+            for (int x = 0; x < n; ++x) layer[y][x] = *p++;
+        }
+    }
+    return p;
+}
+
+// `count` records of `slots` unsigned 16-bit slots each; the slots a record of the file lacks are 0.
+const unsigned char* readRecords(const unsigned char* p, PartTable& table, int count, int slots) {
+    for (int r = 0; r < count; ++r, p += 2 * slots) {
+        PartRecord& record = table[r];
+        widenSlots(p, static_cast<std::size_t>(slots), record.data());
+        std::fill(record.begin() + slots, record.end(), 0);
+    }
     return p;
 }
 
@@ -253,23 +310,9 @@ ReadOutcome MapCodec::read(std::size_t length, const World& current) {
     clearOutside(w, filled);
 
     const unsigned char* p = img + layerOffset;
-    for (Layer* layer : {&w.backgroundLayer, &w.objectLayer})
-        for (int y = 0; y < n; ++y) {
-            if (current30) {
-                std::memcpy((*layer)[y].data(), p, 2 * static_cast<std::size_t>(n));
-                p += 2 * n;
-            } else {
-                for (int x = 0; x < n; ++x) (*layer)[y][x] = *p++;
-            }
-        }
-    for (PartTable* table : {&w.backgroundParts, &w.objectParts}) {
-        int count = table == &w.backgroundParts ? bCount : oCount;
-        for (int r = 0; r < count; ++r) {
-            PartRecord& record = (*table)[r];
-            for (int s = 0; s < slots; ++s, p += 2) record[s] = get16(p);
-            std::fill(record.begin() + slots, record.end(), 0);
-        }
-    }
+    for (Layer* layer : {&w.backgroundLayer, &w.objectLayer}) p = readLayer(p, *layer, n, current30);
+    p = readRecords(p, w.backgroundParts, bCount, slots);
+    p = readRecords(p, w.objectParts, oCount, slots);
     if (!current30) convertOldSlots(w, bCount, oCount);
 
     TextReader texts{file, runs->textStart};

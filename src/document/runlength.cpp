@@ -45,8 +45,17 @@ constexpr std::size_t kShortCopy = 32;
 
 // How many bytes after position i equal the byte at i, up to 255 and the end of the image.
 std::size_t equalRunAfter(const unsigned char* bytes, std::size_t i, std::size_t length) {
-    const std::uint64_t pattern = 0x0101010101010101ULL * bytes[i];
     std::size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i same = _mm_set1_epi8(static_cast<char>(bytes[i]));
+    while (k + 16 <= 255 && i + k + 17 <= length) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i + k + 1));
+        unsigned differs = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, same))) & 0xFFFF;
+        if (differs != 0) return k + static_cast<std::size_t>(std::countr_zero(differs));
+        k += 16;
+    }
+#endif
+    const std::uint64_t pattern = 0x0101010101010101ULL * bytes[i];
     while (k + 8 <= 255 && i + k + 9 <= length) {
         std::uint64_t w;
         std::memcpy(&w, bytes + i + k + 1, 8);
@@ -60,12 +69,13 @@ std::size_t equalRunAfter(const unsigned char* bytes, std::size_t i, std::size_t
 
 }  // namespace
 
-std::optional<std::size_t> encodeRuns(std::span<const unsigned char> image, std::span<unsigned char> out) {
-    const std::size_t length = image.size();
-    const unsigned char* in = image.data();
-    std::size_t o = 0;
+namespace {
+
+// Encodes from position i on, writing from o on, one token at a time; the rule at the image's end
+// lives here.
+std::optional<std::size_t> encodeFrom(const unsigned char* in, std::size_t length, std::size_t i,
+                                      std::span<unsigned char> out, std::size_t o) {
     auto room = [&](std::size_t n) { return o + n <= out.size(); };
-    std::size_t i = 0;
     while (i < length) {
         // Bytes that differ from their right neighbour go out as they are.
         std::size_t literalEnd = length == 0 ? 0 : nextEqualPair(in, i, length - 1);
@@ -104,6 +114,46 @@ std::optional<std::size_t> encodeRuns(std::span<const unsigned char> image, std:
     out[o++] = 0;
     out[o++] = 0;
     return o;
+}
+
+}  // namespace
+
+std::optional<std::size_t> encodeRuns(std::span<const unsigned char> image, std::span<unsigned char> out) {
+    const std::size_t length = image.size();
+    const unsigned char* in = image.data();
+    std::size_t i = 0;
+    std::size_t o = 0;
+#if defined(__SSE2__)
+    // Away from both ends, each token is read off one mask of equal neighbours: bit j set when the
+    // byte at i + j equals the next. A clear bit 0 starts literals up to the first set bit (at most
+    // sixteen, stored in one go); a set bit 0 starts a run as long as the set bits that follow.
+    // Runs reaching past the mask, and everything near the ends, take the general path.
+    unsigned char* o0 = out.data();
+    while (i + 17 <= length && o + 16 <= out.size()) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 1));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+        if ((mask & 1) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o0 + o), a);
+            std::size_t count = mask == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(mask));
+            o += count;
+            i += count;
+            continue;
+        }
+        std::size_t k = static_cast<std::size_t>(std::countr_one(mask));
+        if (k == 16) {
+            k = equalRunAfter(in, i, length);
+            if (i + k + 1 == length) break;  // the run meets the image's end: its own rule applies
+        }
+        const unsigned char v = in[i];
+        o0[o] = v;
+        o0[o + 1] = v;
+        o0[o + 2] = static_cast<unsigned char>(k);
+        o += 3;
+        i += k + 1;
+    }
+#endif
+    return encodeFrom(in, length, i, out, o);
 }
 
 std::optional<DecodedRuns> decodeRuns(std::span<const unsigned char> input, std::span<unsigned char> image) {
