@@ -14,6 +14,27 @@ namespace {
 
 constexpr std::size_t kShortCopy = 32;
 
+#if defined(__SSE2__)
+constexpr std::size_t kMaskSpan = 64;
+
+// Bit j set when bytes[j] == bytes[j + 1], for j = 0..63 (reads 65 bytes).
+[[gnu::always_inline]] inline std::uint64_t equalNeighbours(const unsigned char* bytes) {
+    std::uint64_t mask = 0;
+    for (int k = 0; k < 4; ++k) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * k));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * k + 1));
+        mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)))) << (16 * k);
+    }
+    return mask;
+}
+
+[[gnu::always_inline]] inline void copy64(unsigned char* to, const unsigned char* from) {
+    for (int k = 0; k < 4; ++k)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16 * k),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * k)));
+}
+#endif
+
 // The first j in [from, last) with bytes[j] == bytes[j + 1], or `last`. Sixteen positions at a time
 // where SSE2 is there, eight otherwise: a zero byte in (word ^ word shifted by one byte) marks two
 // equal neighbours.
@@ -124,33 +145,43 @@ std::optional<std::size_t> encodeRuns(std::span<const unsigned char> image, std:
     std::size_t i = 0;
     std::size_t o = 0;
 #if defined(__SSE2__)
-    // Away from both ends, each token is read off one mask of equal neighbours: bit j set when the
-    // byte at i + j equals the next. A clear bit 0 starts literals up to the first set bit (at most
-    // sixteen, stored in one go); a set bit 0 starts a run as long as the set bits that follow.
-    // Runs reaching past the mask, and everything near the ends, take the general path.
+    // Away from both ends, tokens are read off a mask of equal neighbours for 64 positions: bit j set
+    // when the byte at i + j equals the next. Clear bits are literals, copied 64 bytes at a time
+    // (what lies past them is overwritten next); a set bit starts a run as long as the set bits that
+    // follow. A run still open at the mask's end is measured on its own; everything near the ends of
+    // the image or of the output takes the general path.
     unsigned char* o0 = out.data();
-    while (i + 17 <= length && o + 16 <= out.size()) {
-        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 1));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
-        if ((mask & 1) == 0) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(o0 + o), a);
-            std::size_t count = mask == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(mask));
-            o += count;
-            i += count;
-            continue;
+    while (i + 2 * kMaskSpan + 1 <= length && o + 3 * kMaskSpan + 4 <= out.size()) {
+        const std::uint64_t mask = equalNeighbours(in + i);
+        std::size_t p = 0;
+        while (true) {
+            const std::uint64_t rest = mask >> p;
+            const std::size_t literals = rest == 0 ? kMaskSpan - p : static_cast<std::size_t>(std::countr_zero(rest));
+            copy64(o0 + o, in + i + p);
+            o += literals;
+            p += literals;
+            if (p >= kMaskSpan) break;
+            const std::size_t k = static_cast<std::size_t>(std::countr_one(rest >> literals));
+            if (p + k >= kMaskSpan) break;  // the run goes on past the mask
+            const unsigned char v = in[i + p];
+            o0[o] = v;
+            o0[o + 1] = v;
+            o0[o + 2] = static_cast<unsigned char>(k);
+            o += 3;
+            p += k + 1;
+            if (p >= kMaskSpan) break;
         }
-        std::size_t k = static_cast<std::size_t>(std::countr_one(mask));
-        if (k == 16) {
-            k = equalRunAfter(in, i, length);
+        i += p;
+        if (p < kMaskSpan) {  // a run starts here and goes on past the mask
+            std::size_t k = equalRunAfter(in, i, length);
             if (i + k + 1 == length) break;  // the run meets the image's end: its own rule applies
+            const unsigned char v = in[i];
+            o0[o] = v;
+            o0[o + 1] = v;
+            o0[o + 2] = static_cast<unsigned char>(k);
+            o += 3;
+            i += k + 1;
         }
-        const unsigned char v = in[i];
-        o0[o] = v;
-        o0[o + 1] = v;
-        o0[o + 2] = static_cast<unsigned char>(k);
-        o += 3;
-        i += k + 1;
     }
 #endif
     return encodeFrom(in, length, i, out, o);
@@ -163,6 +194,34 @@ std::optional<DecodedRuns> decodeRuns(std::span<const unsigned char> input, std:
     const std::size_t capacity = image.size();
     std::size_t i = 0;
     std::size_t o = 0;
+#if defined(__SSE2__)
+    // Away from both ends, the token starts are found in a mask of equal neighbours of the input
+    // for 64 positions: a clear bit is a single byte, a set bit the first byte of a run pair (or of
+    // the terminator). Single bytes are copied 64 at a time and runs stored 16 bytes at a time; what
+    // either writes past its end is overwritten by the tokens that follow.
+    constexpr std::size_t kMostPerMask = kMaskSpan + 22 * 256;  // 64 single bytes or 22 run pairs
+    while (i + 2 * kMaskSpan + 3 <= n && o + kMostPerMask + kMaskSpan <= capacity) {
+        const std::uint64_t mask = equalNeighbours(in + i);
+        std::size_t p = 0;
+        while (true) {
+            const std::uint64_t rest = mask >> p;
+            const std::size_t singles = rest == 0 ? kMaskSpan - p : static_cast<std::size_t>(std::countr_zero(rest));
+            copy64(out + o, in + i + p);
+            o += singles;
+            p += singles;
+            if (p >= kMaskSpan) break;
+            const unsigned char b = in[i + p];
+            const std::size_t more = in[i + p + 2];
+            if (b == 0 && more == 0) return DecodedRuns{o, i + p + 3};
+            const __m128i fill = _mm_set1_epi8(static_cast<char>(b));
+            for (std::size_t k = 0; k <= more; k += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o + k), fill);
+            o += more + 1;
+            p += 3;
+            if (p >= kMaskSpan) break;
+        }
+        i += p;
+    }
+#endif
     while (true) {
         if (i + 2 >= n) return std::nullopt;  // no room left for the terminator
         const unsigned char b = in[i];
