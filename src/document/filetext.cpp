@@ -1,12 +1,17 @@
 // Texts of the map data file, converted through the code page 932 tables.
 #include "document/filetext.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
 
 #include "document/cp932.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zeb {
 namespace {
@@ -40,6 +45,23 @@ void writeFileText(TextWriter& writer, std::string_view text) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n;) {
+#if defined(__SSE2__)
+        // Up to sixteen plain ASCII bytes without a CR become units at once. All sixteen are widened
+        // and stored; the units past the first other byte are overwritten by what follows, and the
+        // check above leaves room for them.
+        if (i + 16 <= n) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+            const unsigned other = static_cast<unsigned>(
+                _mm_movemask_epi8(v) | _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x0D))));
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(v, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_unpackhi_epi8(v, zero));
+            const std::size_t plain = other == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(other));
+            out += 2 * plain;
+            i += plain;
+            if (plain == 16) continue;
+        }
+#endif
         // Eight plain ASCII bytes without a CR become eight units at once.
         if (i + 8 <= n) {
             std::uint64_t w;
@@ -105,6 +127,13 @@ namespace {
 // Units up to the terminator from `p`, or no value when the bytes end first.
 std::optional<std::size_t> unitsBeforeTerminator(const unsigned char* in, std::size_t p, std::size_t size) {
     std::size_t k = 0;
+#if defined(__SSE2__)
+    for (; p + 2 * k + 16 <= size; k += 8) {  // eight units at a time
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + p + 2 * k));
+        unsigned zero = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_setzero_si128())));
+        if (zero != 0) return k + static_cast<std::size_t>(std::countr_zero(zero)) / 2;
+    }
+#endif
     while (p + 2 * k + 8 <= size) {  // four units at a time
         std::uint64_t w;
         std::memcpy(&w, in + p + 2 * k, 8);
@@ -133,6 +162,26 @@ bool readFileText(TextReader& reader, std::span<char> destination) {
     // While there is room for eight more bytes nothing needs checking: a second byte written for
     // nothing is overwritten by the next character or the NUL.
     for (; k < *count && length + 8 <= capacity; ++k) {
+#if defined(__SSE2__)
+        // Up to eight plain ASCII units other than U+000A at once: all eight are packed and stored,
+        // and only the plain ones counted.
+        if (k + 8 <= *count) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + 2 * k));
+            const __m128i plain = _mm_andnot_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(0x000A)),
+                                                   _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF80))),
+                                                                   _mm_setzero_si128()));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + length), _mm_packus_epi16(v, v));
+            const unsigned ends = ~static_cast<unsigned>(_mm_movemask_epi8(plain)) & 0xFFFF;
+            const std::size_t run = ends == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(ends)) / 2;
+            length += run;
+            k += run;
+            if (run == 8) {
+                --k;
+                continue;
+            }
+            if (length + 8 > capacity) break;
+        }
+#endif
         if (units[2 * k + 1] == 0 && k + 4 <= *count) {  // four plain ASCII units at once
             std::uint64_t w;
             std::memcpy(&w, units + 2 * k, 8);
