@@ -16,6 +16,8 @@
 namespace zeb {
 namespace {
 
+static_assert(std::endian::native == std::endian::little, "units and characters are stored whole");
+
 // Word-at-a-time tests for the plain ASCII fast paths.
 constexpr std::uint64_t kLow8 = 0x0101010101010101ULL;
 constexpr std::uint64_t kHigh8 = 0x8080808080808080ULL;
@@ -49,7 +51,7 @@ void writeFileText(TextWriter& writer, std::string_view text) {
         // Up to sixteen plain ASCII bytes without a CR become units at once. All sixteen are widened
         // and stored; the units past the first other byte are overwritten by what follows, and the
         // check above leaves room for them.
-        if (i + 16 <= n) {
+        if (i + 16 <= n && bytes[i] < 0x80 && bytes[i] != 0x0D) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
             const unsigned other = static_cast<unsigned>(
                 _mm_movemask_epi8(v) | _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x0D))));
@@ -76,6 +78,15 @@ void writeFileText(TextWriter& writer, std::string_view text) {
                 continue;
             }
         }
+        // Runs of two-byte characters, the bulk of Japanese text: one lookup and one store each. None
+        // of them is a CR.
+        while (i + 1 < n && cp932::isLeadByte(bytes[i]) && cp932::isTrailByte(bytes[i + 1])) {
+            const std::uint16_t unit = toUnit[bytes[i] << 8 | bytes[i + 1]];
+            std::memcpy(out, &unit, 2);
+            out += 2;
+            i += 2;
+        }
+        if (i >= n) break;
         unsigned char lead = bytes[i];
         std::uint16_t unit;
         if (lead < 0x80) {
@@ -107,12 +118,17 @@ namespace {
 constexpr std::uint16_t kHighSurrogate = 0xFFFF;  // no code page 932 character has these bytes
 
 // What each unit of the file becomes in memory: its code page 932 bytes, "##" for U+000A (turned
-// into CR LF below), "?" for what the code page lacks, and a mark for the first half of a pair.
+// into CR LF below), "?" for what the code page lacks, and a mark for the first half of a pair. The
+// bytes are in memory order (first byte low), so one store writes a character; a value above 0xFF
+// is two bytes.
 const std::uint16_t* readTable() {
     static const std::unique_ptr<std::uint16_t[]> table = [] {
         auto t = std::make_unique<std::uint16_t[]>(0x10000);
         const std::uint16_t* fromUnit = cp932::fromUnitTable();
-        for (unsigned u = 0; u < 0x10000; ++u) t[u] = fromUnit[u] != 0 ? fromUnit[u] : u'?';
+        for (unsigned u = 0; u < 0x10000; ++u) {
+            const std::uint16_t b = fromUnit[u] != 0 ? fromUnit[u] : u'?';
+            t[u] = b >= 0x100 ? static_cast<std::uint16_t>(b >> 8 | (b & 0xFF) << 8) : b;
+        }
         t[0x000A] = '#' << 8 | '#';
         for (unsigned u = 0xD800; u <= 0xDBFF; ++u) t[u] = kHighSurrogate;
         return t;
@@ -165,7 +181,7 @@ bool readFileText(TextReader& reader, std::span<char> destination) {
 #if defined(__SSE2__)
         // Up to eight plain ASCII units other than U+000A at once: all eight are packed and stored,
         // and only the plain ones counted.
-        if (k + 8 <= *count) {
+        if (k + 8 <= *count && units[2 * k + 1] == 0 && units[2 * k] < 0x80 && units[2 * k] != 0x0A) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + 2 * k));
             const __m128i plain = _mm_andnot_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(0x000A)),
                                                    _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF80))),
@@ -197,10 +213,8 @@ bool readFileText(TextReader& reader, std::span<char> destination) {
             if (k + 1 < *count && units[2 * k + 3] >= 0xDC && units[2 * k + 3] <= 0xDF) ++k;
             bytes = '?';
         }
-        bool two = bytes >= 0x100;
-        dest[length] = static_cast<char>(two ? bytes >> 8 : bytes);
-        dest[length + 1] = static_cast<char>(bytes & 0xFF);
-        length += two ? 2 : 1;
+        std::memcpy(dest + length, &bytes, 2);
+        length += bytes >= 0x100 ? 2 : 1;
     }
     // Near the end of the buffer: what does not fit is skipped up to the text's own terminator,
     // never half a character.
@@ -212,8 +226,8 @@ bool readFileText(TextReader& reader, std::span<char> destination) {
         }
         std::size_t n = bytes >= 0x100 ? 2 : 1;
         if (length + n > capacity) break;
-        if (n == 2) dest[length++] = static_cast<char>(bytes >> 8);
         dest[length++] = static_cast<char>(bytes & 0xFF);
+        if (n == 2) dest[length++] = static_cast<char>(bytes >> 8);
     }
     dest[length] = '\0';
     // Two adjacent number signs are a line break: the file's U+000A came in as "##".
