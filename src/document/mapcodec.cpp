@@ -132,6 +132,10 @@ unsigned char* writeRecords(unsigned char* p, const PartTable& table, int count)
 // The first n cells of the first n rows, 16 bits each (little-endian, as in memory) or 8 bits in
 // files before version 30.
 const unsigned char* readLayer(const unsigned char* p, Layer& layer, int n, bool wideCells) {
+    if (wideCells && n == kMaxMapSize) {  // full rows lie end to end as in the file: one copy
+        std::memcpy(layer.data(), p, sizeof layer);
+        return p + sizeof layer;
+    }
     for (int y = 0; y < n; ++y) {
         if (wideCells) {
             std::memcpy(layer[y].data(), p, 2 * static_cast<std::size_t>(n));
@@ -233,8 +237,15 @@ std::optional<std::size_t> MapCodec::write(World& w, const Extent& reach) {
 
     // Cells are 16-bit little-endian in the file as in memory: each row goes out in one copy.
     unsigned char* p = img + kCurrentLayerOffset;
-    for (const Layer* layer : {&w.backgroundLayer, &w.objectLayer})
+    static_assert(sizeof(Layer) == 2 * static_cast<std::size_t>(kMaxMapSize) * kMaxMapSize, "rows lie end to end");
+    for (const Layer* layer : {&w.backgroundLayer, &w.objectLayer}) {
+        if (n == kMaxMapSize) {
+            std::memcpy(p, layer->data(), sizeof *layer);
+            p += sizeof *layer;
+            continue;
+        }
         for (int y = 0; y < n; ++y, p += 2 * n) std::memcpy(p, (*layer)[y].data(), 2 * static_cast<std::size_t>(n));
+    }
     p = writeRecords(p, w.backgroundParts, bCount);
     p = writeRecords(p, w.objectParts, oCount);
     const std::size_t length = static_cast<std::size_t>(p - img);
