@@ -61,7 +61,16 @@ int highestUsedIndex(const World& w, int cells) {
         const LayerRow& bg = w.backgroundLayer[y];
         const LayerRow& ob = w.objectLayer[y];
         int x = cells - 1;
-        // Empty stretches at the right, four cells of each layer at a time.
+        // Empty stretches at the right, eight cells of each layer at a time where SSE2 is there, else
+        // four.
+#if defined(__SSE2__)
+        while (x - 7 > m) {
+            __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&bg[x - 7]));
+            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&ob[x - 7]));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(a, b), _mm_setzero_si128())) != 0xFFFF) break;
+            x -= 8;
+        }
+#endif
         while (x - 3 > m) {
             std::uint64_t a, b;
             std::memcpy(&a, &bg[x - 3], 8);
