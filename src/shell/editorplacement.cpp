@@ -10,9 +10,10 @@ Point bottomLeft(const FrameRect& frame) { return {frame.left, frame.bottom}; }
 
 }  // namespace
 
-Point partEditorPosition(Palette table, const PaletteFrames& frames) {
-    if (table == Palette::Object && frames.screenWidth <= kNarrowScreenWidth) return bottomLeft(frames.objectPalette);
-    return bottomLeft(frames.backgroundPalette);
+Point partEditorPosition(Palette table, const PaletteFrames& frames, FrameSize editor) {
+    const bool underObjects = table == Palette::Object && frames.screenWidth <= kNarrowScreenWidth;
+    const Point wanted = bottomLeft(underObjects ? frames.objectPalette : frames.backgroundPalette);
+    return fitOnScreen(wanted, editor, frames.available);
 }
 
 }  // namespace zeb
