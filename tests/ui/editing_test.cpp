@@ -151,9 +151,14 @@ TEST_F(EditingTest, StartShowsTheChipsThePalettesBesideAndTheQuickViewBelow) {
     ASSERT_TRUE(backgrounds.isVisible());
     ASSERT_TRUE(tools().quickView().isVisible());
     const QRect frame = window.frameGeometry();
+    const QRect available = window.screen()->availableGeometry();
+    const auto sizeOf = [](const QWidget& w) { return FrameSize{w.frameGeometry().width(), w.frameGeometry().height()}; };
     const ToolPlacement places = placeToolWindows(
         FrameRect{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()},
-        window.screen()->geometry().width(), objects.frameGeometry().height());
+        {sizeOf(objects), sizeOf(backgrounds), sizeOf(tools().quickView())},
+        FrameRect{available.left(), available.top(), available.right() + 1, available.bottom() + 1},
+        window.screen()->geometry().width());
+    EXPECT_EQ(frame.topLeft(), available.topLeft());
     EXPECT_EQ(objects.frameGeometry().topLeft(), QPoint(places.objectPalette.x, places.objectPalette.y));
     EXPECT_EQ(backgrounds.frameGeometry().topLeft(), QPoint(places.backgroundPalette.x, places.backgroundPalette.y));
     EXPECT_EQ(tools().quickView().frameGeometry().topLeft(), QPoint(places.quickView.x, places.quickView.y));
@@ -282,7 +287,14 @@ TEST_F(EditingTest, EditorFromThePaletteWithItsCgChoiceIsSavedAndFoundAfterReloa
     CgChoiceWindow* choice = tools().cgChoice();
     ASSERT_NE(choice, nullptr);
     EXPECT_TRUE(choice->isVisible());
-    EXPECT_EQ(choice->pos(), QPoint(e->frameGeometry().right() + 1, e->frameGeometry().top()));
+    // Beside the editor on whichever side the screen has room, tops level, all on the screen, and
+    // no taller than the half-size picture.
+    const QRect editorFrame = e->frameGeometry();
+    const QRect choiceFrame = choice->frameGeometry();
+    EXPECT_TRUE(choiceFrame.left() == editorFrame.right() + 1 || choiceFrame.right() + 1 == editorFrame.left());
+    EXPECT_EQ(choiceFrame.top(), editorFrame.top());
+    EXPECT_TRUE(choice->screen()->availableGeometry().contains(choiceFrame));
+    EXPECT_EQ(choice->height(), std::min(680, tools().images().imageHeight() / 2));
     QPointer<CgChoiceWindow> picked(choice);
     QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(45, 30));
     EXPECT_TRUE(picked.isNull() || !picked->isVisible());
