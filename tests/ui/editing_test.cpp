@@ -290,9 +290,12 @@ TEST_F(EditingTest, EditorFromThePaletteWithItsCgChoiceIsSavedAndFoundAfterReloa
     // Beside the editor on whichever side the screen has room, tops level, all on the screen, and
     // no taller than the half-size picture.
     const QRect editorFrame = e->frameGeometry();
+    EXPECT_TRUE(test::waitFor([&] {
+        const QRect choiceFrame = choice->frameGeometry();
+        return (choiceFrame.left() == editorFrame.right() + 1 || choiceFrame.right() + 1 == editorFrame.left()) &&
+               choiceFrame.top() == editorFrame.top();
+    }));
     const QRect choiceFrame = choice->frameGeometry();
-    EXPECT_TRUE(choiceFrame.left() == editorFrame.right() + 1 || choiceFrame.right() + 1 == editorFrame.left());
-    EXPECT_EQ(choiceFrame.top(), editorFrame.top());
     EXPECT_TRUE(choice->screen()->availableGeometry().contains(choiceFrame));
     EXPECT_EQ(choice->height(), std::min(680, tools().images().imageHeight() / 2));
     QPointer<CgChoiceWindow> picked(choice);
