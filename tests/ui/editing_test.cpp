@@ -197,6 +197,21 @@ TEST_F(EditingTest, OpenReadsTheNewWorldsPicture) {
     EXPECT_EQ(window.windowTitle().toStdString(), "ＺＥＢマップ作成ツール Ver3.10 [other.dat]");
 }
 
+TEST_F(EditingTest, QuickViewScrollsALongMessage) {
+    const int item = visibleObjectPart(parts::objectKind::kItem);
+    PartRecord& record = world().objectParts[item];
+    if (record[slot::kMessage] == 0) record[slot::kMessage] = 4000;
+    std::string text;
+    for (int line = 1; line <= 12; ++line) text += "これは長いメッセージの" + std::to_string(line) + "行目です。\r\n";
+    setText(world().messages[record[slot::kMessage]], cp932::fromUtf8(text));
+    clickPalette(Palette::Object, item);
+    auto* box = control<QPlainTextEdit>(&tools().quickView(), 1078);
+    // The box takes its text when the window paints.
+    EXPECT_TRUE(test::waitFor([&] { return box->verticalScrollBar()->isVisible(); }));
+    EXPECT_GT(box->verticalScrollBar()->maximum(), 0);
+
+}
+
 TEST_F(EditingTest, PlaceDragFillDeleteAndPickWithTheMouse) {
     const int item = visibleObjectPart(parts::objectKind::kItem);
     clickPalette(Palette::Object, item);
