@@ -209,7 +209,6 @@ TEST_F(EditingTest, QuickViewScrollsALongMessage) {
     // The box takes its text when the window paints.
     EXPECT_TRUE(test::waitFor([&] { return box->verticalScrollBar()->isVisible(); }));
     EXPECT_GT(box->verticalScrollBar()->maximum(), 0);
-
 }
 
 TEST_F(EditingTest, PlaceDragFillDeleteAndPickWithTheMouse) {
