@@ -211,6 +211,36 @@ TEST_F(EditingTest, QuickViewScrollsALongMessage) {
     EXPECT_GT(box->verticalScrollBar()->maximum(), 0);
 }
 
+TEST_F(EditingTest, OnAScaledDesktopChipsStayCrispAndTheModeBarTextIsDrawnAtScreenResolution) {
+    const QImage plain = area().grab().toImage();
+    for (qreal ratio : {2.0, 1.5}) {
+        QImage scaled((QSizeF(area().size()) * ratio).toSize(), QImage::Format_RGB32);
+        scaled.setDevicePixelRatio(ratio);
+        area().render(&scaled);
+        // A chip pixel becomes a block of the same colour (no blending with its neighbours): every
+        // screen pixel of the view carries a colour of the unscaled view's pixel under it.
+        const QPoint cell = findCell([](int object, int) { return object == 0; });
+        const QPoint at = cellCentre(cell.x(), cell.y());
+        for (int dy = -6; dy < 6; ++dy)
+            for (int dx = -6; dx < 6; ++dx) {
+                const QPoint logical = at + QPoint(dx, dy);
+                const QPoint device((logical.x() + 0.5) * ratio, (logical.y() + 0.5) * ratio);
+                EXPECT_EQ(scaled.pixel(device), plain.pixel(logical)) << ratio << " at " << dx << "," << dy;
+            }
+        // The readout's strokes are one screen pixel thin, not one window pixel enlarged: at 200 %
+        // some 2 x 2 block of the text is not one colour.
+        if (ratio == 2.0) {
+            bool finer = false;
+            for (int y = 2; y < 36 && !finer; y += 2)
+                for (int x = 8; x < 180 && !finer; x += 2) {
+                    const QRgb c = scaled.pixel(x, y);
+                    finer = scaled.pixel(x + 1, y) != c || scaled.pixel(x, y + 1) != c || scaled.pixel(x + 1, y + 1) != c;
+                }
+            EXPECT_TRUE(finer);
+        }
+    }
+}
+
 TEST_F(EditingTest, PlaceDragFillDeleteAndPickWithTheMouse) {
     const int item = visibleObjectPart(parts::objectKind::kItem);
     clickPalette(Palette::Object, item);
