@@ -137,10 +137,7 @@ void Editor::openMap() {
     useMapFile(*chosen);
     loadMapFile(session);
     showWrongPinWarning(session);
-    // A start without a readable map (missing, unreadable, wiped by a wrong PIN) names no picture:
-    // there is nothing to load and nothing to warn about beyond what the load said.
-    const World& world = *session.doc.world;
-    if (!textOf(world.gifImageName).empty() || !textOf(world.bmpImageName).empty()) session.host->loadImageSet();
+    session.host->loadImageSet();
 }
 
 void Editor::saveMap() { saveMapFile(session); }
