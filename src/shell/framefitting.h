@@ -2,6 +2,8 @@
 // border included), and every window the editor places is moved, never shrunk, into the screen's
 // available area. Used for the tool windows, the part editors and every window placed beside them.
 #pragma once
+#include <optional>
+#include <span>
 
 namespace zeb {
 
@@ -52,5 +54,12 @@ Point fitOnScreen(Point wanted, FrameSize size, const FrameRect& available);
 // when it fits there; otherwise to the anchor's left, top edges level, when it fits there;
 // otherwise at the first spot and moved onto the screen.
 Point besideOf(const FrameRect& anchor, FrameSize size, const FrameRect& available);
+
+// A place for a window that should cover none of `keepClear`: `wanted` itself when the frame fits
+// the available area there; otherwise, of the places right of, below, left of and above each frame
+// to keep clear (moved onto the screen where they stick out), the one nearest to `wanted` that lies
+// in the area and covers none of them. None when there is no such place.
+std::optional<Point> placeClearOf(Point wanted, FrameSize size, std::span<const FrameRect> keepClear,
+                                  const FrameRect& available);
 
 }  // namespace zeb

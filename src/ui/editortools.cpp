@@ -43,8 +43,10 @@ EditorTools::EditorTools(MainWindow& window) : window_(window), paletteRules_(wi
     hooks.drawChip = [this](QPainter& p, int x, int y, int chipX, int chipY) { drawChip(p, images_, x, y, chipX, chipY); };
     hooks.chooseChip = [this](const ChipRequest& request) { chooseChip(request); };
     hooks.paletteFrames = [this] {
+        // Windows not on the screen need not be kept clear.
+        auto shown = [](const QWidget& w) { return w.isVisible() ? frameRectOf(w) : FrameRect{}; };
         return PaletteFrames{frameRectOf(*objectPalette_), frameRectOf(*backgroundPalette_), screenWidthOf(window_),
-                             availableAreaOf(window_)};
+                             availableAreaOf(window_), shown(window_), shown(*quickView_)};
     };
     hooks.windowsChanged = [this](Palette table, QWidget* editorWindow, QWidget* appearing) {
         window_.setOwnedWindow(table == Palette::Object ? OwnedWindow::ObjectEditor : OwnedWindow::BackgroundEditor,

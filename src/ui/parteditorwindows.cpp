@@ -103,8 +103,7 @@ PartEditorDialog* PartEditorWindows::createEditor(Palette table, const parts::Ed
     placeAgainWhenFramed(editor, {QPointer<QWidget>(editor), QPointer<QWidget>(placedAppearing.data())}, [this, table, placedEditor, placedAppearing] {
         if (!placedEditor) return;
         place(table, *placedEditor);
-        if (placedAppearing) moveFrameTo(*placedAppearing, besideOf(frameRectOf(*placedEditor), frameSizeOf(*placedAppearing),
-                                                                   availableAreaOf(*placedEditor)));
+        if (placedAppearing) placeBeside(*placedEditor, *placedAppearing);
     });
     editor->raise();
     editor->activateWindow();
@@ -123,7 +122,7 @@ void PartEditorWindows::createAppearing(Palette table, PartEditorDialog& editor,
     const int part = editor.part();
     window->setWindowTitle(fromUtf8(parts::titleWithPart(table, part, window->windowTitle().toStdString())));
     parts::fillAppearingParts(record(table, part), window->fields());
-    moveFrameTo(*window, besideOf(frameRectOf(editor), frameSizeOf(*window), availableAreaOf(editor)));
+    placeBeside(editor, *window);
     window->show();
     opened(table).appearing = window;
 }
@@ -131,6 +130,13 @@ void PartEditorWindows::createAppearing(Palette table, PartEditorDialog& editor,
 void PartEditorWindows::place(Palette table, QWidget& editor) const {
     if (!hooks_.paletteFrames) return;
     moveFrameTo(editor, partEditorPosition(table, hooks_.paletteFrames(), frameSizeOf(editor)));
+}
+
+void PartEditorWindows::placeBeside(const QWidget& editor, QWidget& window) const {
+    const FrameRect anchor = frameRectOf(editor);
+    moveFrameTo(window, hooks_.paletteFrames
+                            ? appearingPartsPosition(anchor, frameSizeOf(window), hooks_.paletteFrames())
+                            : besideOf(anchor, frameSizeOf(window), availableAreaOf(editor)));
 }
 
 void PartEditorWindows::paintEditor(const PartEditorDialog& editor, QPainter& painter) const {

@@ -84,6 +84,8 @@ private:
     PartEditorDialog* createEditor(Palette table, const parts::EditorOpening& opening);
     void createAppearing(Palette table, PartEditorDialog& editor, int dialogId);
     void place(Palette table, QWidget& editor) const;
+    // The appearing-parts window beside its editor, clear of the other windows where there is room.
+    void placeBeside(const QWidget& editor, QWidget& window) const;
     PartRecord& record(Palette table, int part);
 
     // From the windows.

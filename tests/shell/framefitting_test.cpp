@@ -43,11 +43,11 @@ const Decoration kDecorations[] = {
 
 // Client sizes of the editor's windows (main window with menu and scroll bars, palettes, quick
 // view, the tallest part editor, the appearing-parts window).
-constexpr int kMainClient[2] = {457, 497};
-constexpr int kPaletteClient[2] = {417, 150};
+constexpr int kMainClient[2] = {454, 492};
+constexpr int kPaletteClient[2] = {417, 172};
 constexpr int kQuickViewClient[2] = {400, 60};
-constexpr int kEditorClient[2] = {420, 560};
-constexpr int kAppearingClient[2] = {330, 400};
+constexpr int kEditorClient[2] = {380, 456};
+constexpr int kAppearingClient[2] = {416, 248};
 
 FrameSize sized(const int (&client)[2], const FrameExtents& e) { return frameSizeOf(client[0], client[1], e); }
 
@@ -75,12 +75,11 @@ Layout layOut(const Screen& screen, const FrameExtents& e, Palette editorTable) 
     l.objectPalette = frameAt(places.objectPalette, tools.objectPalette);
     l.backgroundPalette = frameAt(places.backgroundPalette, tools.backgroundPalette);
     l.quickView = frameAt(places.quickView, tools.quickView);
+    const PaletteFrames frames{l.objectPalette, l.backgroundPalette, screen.width, screen.available, l.main, l.quickView};
     const FrameSize editorSize = sized(kEditorClient, e);
-    l.editor = frameAt(
-        partEditorPosition(editorTable, {l.objectPalette, l.backgroundPalette, screen.width, screen.available}, editorSize),
-        editorSize);
+    l.editor = frameAt(partEditorPosition(editorTable, frames, editorSize), editorSize);
     const FrameSize appearingSize = sized(kAppearingClient, e);
-    l.appearing = frameAt(besideOf(l.editor, appearingSize, screen.available), appearingSize);
+    l.appearing = frameAt(appearingPartsPosition(l.editor, appearingSize, frames), appearingSize);
     return l;
 }
 
@@ -119,6 +118,21 @@ TEST(WindowPlacement, ToolWindowsCoverNothingWhereTheScreenHasRoomForAll) {
     }
 }
 
+TEST(WindowPlacement, OnWideScreensAnEditorAndItsAppearingPartsCoverNoStartWindow) {
+    for (const Screen& screen : kScreens) {
+        if (screen.width < 1366) continue;
+        for (const Decoration& d : kDecorations) {
+            const Layout l = layOut(screen, d.extents, Palette::Object);
+            const std::string where = std::string(screen.name) + ", " + d.name;
+            for (const FrameRect& r : {l.main, l.objectPalette, l.backgroundPalette, l.quickView}) {
+                EXPECT_FALSE(overlaps(l.editor, r)) << where;
+                EXPECT_FALSE(overlaps(l.appearing, r)) << where;
+            }
+            EXPECT_FALSE(overlaps(l.editor, l.appearing)) << where;
+        }
+    }
+}
+
 TEST(WindowPlacement, WithoutAWindowManagerTheClassicPositionsHoldExactly) {
     const FrameExtents none;
     const FrameRect screen{0, 0, 1366, 1024};
@@ -132,11 +146,11 @@ TEST(WindowPlacement, WithoutAWindowManagerTheClassicPositionsHoldExactly) {
         Point objectPalette;
     };
     // At 801 pixels the palettes go beside the main window, and are then moved back onto the screen.
-    for (const Case& c : {Case{800, {270, 0}}, Case{801, {801 - 417, 0}}, Case{1366, {457, 0}}}) {
+    for (const Case& c : {Case{800, {270, 0}}, Case{801, {801 - 417, 0}}, Case{1366, {454, 0}}}) {
         const ToolPlacement p = placeToolWindows(mainFrame, tools, {0, 0, c.screenWidth, 1024}, c.screenWidth);
         EXPECT_EQ(p.objectPalette, c.objectPalette) << c.screenWidth;
-        EXPECT_EQ(p.backgroundPalette, (Point{c.objectPalette.x, 150})) << c.screenWidth;
-        EXPECT_EQ(p.quickView, (Point{0, 497})) << c.screenWidth;
+        EXPECT_EQ(p.backgroundPalette, (Point{c.objectPalette.x, 172})) << c.screenWidth;
+        EXPECT_EQ(p.quickView, (Point{0, 492})) << c.screenWidth;
     }
 }
 
@@ -156,6 +170,25 @@ TEST(FrameFitting, MovesIntoTheAreaAndKeepsTheTitleBarOfAnOversizedFrameOnScreen
     };
     for (const Case& c : cases)
         EXPECT_EQ(fitOnScreen(c.wanted, c.size, area), c.expected) << c.wanted.x << "," << c.wanted.y;
+}
+
+TEST(FrameFitting, ClearPlaceIsTheWantedOneWhenItFitsElseTheNearestFreeSideOfAFrame) {
+    const FrameRect area{0, 0, 1000, 700};
+    const FrameRect keep[] = {{0, 0, 400, 500}, {400, 0, 800, 200}};
+    struct Case {
+        Point wanted;
+        FrameSize size;
+        std::optional<Point> expected;
+    };
+    const Case cases[] = {
+        {{400, 200}, {300, 300}, Point{400, 200}},  // fits where wanted: taken as it is
+        {{800, 0}, {300, 300}, Point{400, 200}},    // off the right: under the second frame
+        {{900, 600}, {150, 150}, Point{800, 0}},    // three free sides; right of the second is nearest
+        {{400, 200}, {300, 600}, std::nullopt},     // too tall for any free side
+        {{0, 500}, {900, 300}, std::nullopt},       // too wide for any free side
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placeClearOf(c.wanted, c.size, keep, area), c.expected) << c.wanted.x << "," << c.wanted.y;
 }
 
 TEST(FrameFitting, BesideGoesRightThenLeftThenOntoTheScreen) {

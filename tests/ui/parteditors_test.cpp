@@ -240,9 +240,11 @@ TEST_F(PartEditorTest, OpensFilledUnderThePalettesWithItsChipsAndTheAppearingPar
     AppearingPartsDialog* a = appearing();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->windowTitle(), "o7.  指定位置にパーツを出現");
-    // The 800-pixel test screen has no room right of the editor: the window goes to its left.
-    ASSERT_LT(a->screen()->availableGeometry().right(), e->frameGeometry().right() + a->frameGeometry().width());
-    EXPECT_EQ(a->frameGeometry().topLeft(), QPoint(e->frameGeometry().left() - a->frameGeometry().width(), e->frameGeometry().top()));
+    // The palettes' 1280-pixel screen has no room right of the editor: the window goes to the nearest
+    // place covering neither the editor nor a palette, right of the object palette.
+    ASSERT_GT(e->frameGeometry().right() + a->frameGeometry().width(), kPalettes.available.right);
+    EXPECT_TRUE(test::waitFor([&] { return a->frameGeometry().topLeft() == QPoint(820, 40); }))
+        << a->frameGeometry().x() << "," << a->frameGeometry().y();
     EXPECT_EQ(shown(a, 1018), "12");
     EXPECT_EQ(shown(a, 1019), "+0");
     EXPECT_EQ(shown(a, 1020), "P");
