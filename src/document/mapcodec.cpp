@@ -244,21 +244,28 @@ std::optional<std::size_t> MapCodec::write(World& w, const Extent& reach) {
     put16(img + 46, n);
     put16(img + 48, w.messageCount);
 
-    // Cells are 16-bit little-endian in the file as in memory: each row goes out in one copy.
+    // The checksum is summed as the image is laid out, each piece while it is at hand.
+    std::uint32_t sum = weightedSum({img + 2, kCurrentLayerOffset - 2}, 2);
+    // Cells are 16-bit little-endian in the file as in memory: each row goes out in one copy, and
+    // full-size layers in one piece.
     unsigned char* p = img + kCurrentLayerOffset;
     static_assert(sizeof(Layer) == 2 * static_cast<std::size_t>(kMaxMapSize) * kMaxMapSize, "rows lie end to end");
+    auto copyOut = [&](const void* from, std::size_t bytes) {
+        sum += copyWeighted(p, from, bytes, static_cast<std::size_t>(p - img));
+        p += bytes;
+    };
     for (const Layer* layer : {&w.backgroundLayer, &w.objectLayer}) {
-        if (n == kMaxMapSize) {
-            std::memcpy(p, layer->data(), sizeof *layer);
-            p += sizeof *layer;
-            continue;
-        }
-        for (int y = 0; y < n; ++y, p += 2 * n) std::memcpy(p, (*layer)[y].data(), 2 * static_cast<std::size_t>(n));
+        if (n == kMaxMapSize) copyOut(layer->data(), sizeof *layer);
+        else
+            for (int y = 0; y < n; ++y) copyOut((*layer)[y].data(), 2 * static_cast<std::size_t>(n));
     }
-    p = writeRecords(p, w.backgroundParts, bCount);
-    p = writeRecords(p, w.objectParts, oCount);
+    for (auto [table, count] : {std::pair{&w.backgroundParts, bCount}, std::pair{&w.objectParts, oCount}}) {
+        unsigned char* start = p;
+        p = writeRecords(p, *table, count);
+        sum += weightedSum({start, static_cast<std::size_t>(p - start)}, static_cast<std::size_t>(start - img));
+    }
     const std::size_t length = static_cast<std::size_t>(p - img);
-    put16(img, imageChecksum({img, length}));
+    put16(img, static_cast<std::int32_t>(sum & 0xFFFF));
 
     // The whole file stays below the buffer's size; a file that would reach it is refused.
     std::span<unsigned char> out(file_.data(), kCodecBufferBytes - 1);

@@ -28,8 +28,12 @@ constexpr std::size_t kMaskSpan = 64;
     return mask;
 }
 
-[[gnu::always_inline]] inline void copy64(unsigned char* to, const unsigned char* from) {
-    for (int k = 0; k < 4; ++k)
+// Copies at least `count` (at most 64) bytes: sixteen for a short stretch, else all 64. Stores, not
+// loads, bound the coder's speed on dense layers, so short stretches save three of them.
+[[gnu::always_inline]] inline void copyUpTo64(unsigned char* to, const unsigned char* from, std::size_t count) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+    if (count <= 16) return;
+    for (int k = 1; k < 4; ++k)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16 * k),
                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * k)));
 }
@@ -157,7 +161,7 @@ std::optional<std::size_t> encodeRuns(std::span<const unsigned char> image, std:
         while (true) {
             const std::uint64_t rest = mask >> p;
             const std::size_t literals = rest == 0 ? kMaskSpan - p : static_cast<std::size_t>(std::countr_zero(rest));
-            copy64(o0 + o, in + i + p);
+            copyUpTo64(o0 + o, in + i + p, literals);
             o += literals;
             p += literals;
             if (p >= kMaskSpan) break;
@@ -206,7 +210,7 @@ std::optional<DecodedRuns> decodeRuns(std::span<const unsigned char> input, std:
         while (true) {
             const std::uint64_t rest = mask >> p;
             const std::size_t singles = rest == 0 ? kMaskSpan - p : static_cast<std::size_t>(std::countr_zero(rest));
-            copy64(out + o, in + i + p);
+            copyUpTo64(out + o, in + i + p, singles);
             o += singles;
             p += singles;
             if (p >= kMaskSpan) break;
