@@ -2,6 +2,7 @@
 #include "exchange/jsonlayout.h"
 
 #include <algorithm>
+#include <string>
 
 namespace zeb::exchange {
 namespace {
@@ -63,11 +64,46 @@ void write(const Json& value, std::string& out, int depth) {
 
 }  // namespace
 
-std::string layOut(const Json& value) {
-    std::string out;
-    write(value, out, 0);
-    out += '\n';
-    return out;
+void LayoutWriter::startItem(std::string_view key) {
+    if (!empty_.empty()) {
+        out_ += empty_.back() ? "\n" : ",\n";
+        empty_.back() = false;
+        out_ += std::string(2 * empty_.size(), ' ');
+    }
+    if (!key.empty()) {
+        dumpPlain(Json(std::string(key)), out_);
+        out_ += ": ";
+    }
+}
+
+void LayoutWriter::openObject(std::string_view key) {
+    startItem(key);
+    out_ += '{';
+    empty_.push_back(true);
+    closing_.push_back('}');
+}
+
+void LayoutWriter::openArray(std::string_view key) {
+    startItem(key);
+    out_ += '[';
+    empty_.push_back(true);
+    closing_.push_back(']');
+}
+
+void LayoutWriter::add(std::string_view key, const Json& value) {
+    startItem(key);
+    write(value, out_, static_cast<int>(empty_.size()));
+}
+
+void LayoutWriter::add(const Json& value) { add({}, value); }
+
+void LayoutWriter::close() {
+    const bool wasEmpty = empty_.back();
+    empty_.pop_back();
+    if (!wasEmpty) out_ += '\n' + std::string(2 * empty_.size(), ' ');
+    out_ += closing_.back();
+    closing_.pop_back();
+    if (empty_.empty()) out_ += '\n';
 }
 
 }  // namespace zeb::exchange

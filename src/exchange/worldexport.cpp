@@ -71,40 +71,45 @@ Json partsJson(PartFamily family, const PartTable& table) {
     return j;
 }
 
-Json layerJson(const Layer& layer, int mapSize) {
-    Json rows = Json::array();
-    rows.get_ref<Json::array_t&>().reserve(static_cast<std::size_t>(mapSize));
+// Each row goes out as soon as it is made, so the largest map never stands as two million Json values.
+void writeLayer(LayoutWriter& writer, std::string_view name, const Layer& layer, int mapSize) {
+    writer.openArray(name);
+    Json row = Json::array();
+    auto& cells = row.get_ref<Json::array_t&>();
+    cells.resize(static_cast<std::size_t>(mapSize));
     for (int y = 0; y < mapSize; ++y) {
-        Json row = Json::array();
-        auto& cells = row.get_ref<Json::array_t&>();
-        cells.reserve(static_cast<std::size_t>(mapSize));
-        for (int x = 0; x < mapSize; ++x) cells.emplace_back(static_cast<std::uint16_t>(layer[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
-        rows.push_back(std::move(row));
+        const LayerRow& source = layer[static_cast<std::size_t>(y)];
+        for (int x = 0; x < mapSize; ++x)
+            cells[static_cast<std::size_t>(x)] = static_cast<std::uint16_t>(source[static_cast<std::size_t>(x)]);
+        writer.add(row);
     }
-    return rows;
+    writer.close();
 }
 
 }  // namespace
 
 std::string exportWorldJson(const World& w) {
     const int mapSize = std::clamp(w.mapSize, 0, kMaxMapSize);
-    Json j = Json::object();
-    j[k(key::kFormat)] = k(kFormatName);
-    j[k(key::kFormatVersion)] = kFormatVersion;
-    j[k(key::kMapSize)] = mapSize;
-    j[k(key::kSettings)] = settingsJson(w);
-    j[k(key::kSystemMessages)] = systemMessagesJson(w);
-    j[k(key::kMessages)] = numberedTextsJson(w.messages, true);
-    j[k(key::kReservedSystemTexts)] = numberedTextsJson(w.systemTexts, false);
-    Json partTables = Json::object();
-    partTables[k(key::kBackground)] = partsJson(PartFamily::Background, w.backgroundParts);
-    partTables[k(key::kObjects)] = partsJson(PartFamily::Object, w.objectParts);
-    j[k(key::kParts)] = std::move(partTables);
-    Json layers = Json::object();
-    layers[k(key::kBackground)] = layerJson(w.backgroundLayer, mapSize);
-    layers[k(key::kObjects)] = layerJson(w.objectLayer, mapSize);
-    j[k(key::kLayers)] = std::move(layers);
-    return layOut(j);
+    std::string out;
+    LayoutWriter writer(out);
+    writer.openObject();
+    writer.add(key::kFormat, k(kFormatName));
+    writer.add(key::kFormatVersion, kFormatVersion);
+    writer.add(key::kMapSize, mapSize);
+    writer.add(key::kSettings, settingsJson(w));
+    writer.add(key::kSystemMessages, systemMessagesJson(w));
+    writer.add(key::kMessages, numberedTextsJson(w.messages, true));
+    writer.add(key::kReservedSystemTexts, numberedTextsJson(w.systemTexts, false));
+    writer.openObject(key::kParts);
+    writer.add(key::kBackground, partsJson(PartFamily::Background, w.backgroundParts));
+    writer.add(key::kObjects, partsJson(PartFamily::Object, w.objectParts));
+    writer.close();
+    writer.openObject(key::kLayers);
+    writeLayer(writer, key::kBackground, w.backgroundLayer, mapSize);
+    writeLayer(writer, key::kObjects, w.objectLayer, mapSize);
+    writer.close();
+    writer.close();
+    return out;
 }
 
 }  // namespace zeb::exchange
