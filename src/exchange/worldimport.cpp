@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exchange/importproblem.h"
+#include "exchange/jsonreader.h"
 #include "exchange/jsonvalue.h"
 #include "exchange/partjson.h"
 #include "exchange/slotvalues.h"
@@ -132,41 +133,39 @@ void readParts(const Json& j, World& w) {
         readPartTable(*background, member(place, key::kBackground), PartFamily::Background, w.backgroundParts);
 }
 
-void readLayer(const Json& j, const std::string& place, int mapSize, Layer& layer) {
-    requireArray(j, place);
+void readLayer(const ParsedLayer& parsed, const std::string& place, int mapSize, Layer& layer) {
     const auto expected = static_cast<std::size_t>(mapSize);
-    if (j.size() != expected) refuse(place, std::to_string(j.size()) + " rows, " + std::to_string(mapSize) + " expected");
+    if (parsed.rows.size() != expected)
+        refuse(place, std::to_string(parsed.rows.size()) + " rows, " + std::to_string(mapSize) + " expected");
     for (std::size_t y = 0; y < expected; ++y) {
-        const Json& row = j[y];
-        if (!row.is_array()) requireArray(row, element(place, y));
-        if (row.size() != expected)
-            refuse(element(place, y), std::to_string(row.size()) + " numbers, " + std::to_string(mapSize) + " expected");
-        auto& cells = layer[y];
-        const auto& values = row.get_ref<const Json::array_t&>();
-        for (std::size_t x = 0; x < expected; ++x) {
-            const Json& cell = values[x];
-            // The common case first; anything else goes through the checked read, which names the cell.
-            if (cell.is_number_unsigned() && cell.get_ref<const Json::number_unsigned_t&>() <= kLargestSlotValue) {
-                cells[x] = static_cast<std::int16_t>(cell.get_ref<const Json::number_unsigned_t&>());
-                continue;
-            }
-            cells[x] = static_cast<std::int16_t>(wholeNumber(cell, element(element(place, y), x), 0, kLargestSlotValue));
-        }
+        const ParsedRow& row = parsed.rows[y];
+        if (row.notArray) requireArray(*row.notArray, element(place, y));
+        if (row.count != expected)
+            refuse(element(place, y), std::to_string(row.count) + " numbers, " + std::to_string(mapSize) + " expected");
+        if (row.badColumn) wholeNumber(row.badValue, element(element(place, y), *row.badColumn), 0, kLargestSlotValue);
+        std::copy_n(parsed.cells.begin() + static_cast<std::ptrdiff_t>(row.first), expected,
+                    reinterpret_cast<std::uint16_t*>(layer[y].data()));
     }
 }
 
-void readLayers(const Json& j, int mapSize, World& w) {
+void readLayers(const ParsedWorld& parsed, int mapSize, World& w) {
     const std::string place = k(key::kLayers);
-    requireObject(j, place);
-    refuseUnknownKeys(j, place, [](const std::string& name) { return name == key::kObjects || name == key::kBackground; });
-    for (auto [name, layer] : {std::pair{key::kBackground, &w.backgroundLayer}, std::pair{key::kObjects, &w.objectLayer}}) {
-        const Json* rows = find(j, name);
+    const Json* j = find(parsed.json, key::kLayers);
+    if (!j) refuse(place, "missing");
+    requireObject(*j, place);
+    refuseUnknownKeys(*j, place, [](const std::string& name) { return name == key::kObjects || name == key::kBackground; });
+    const std::pair<std::string_view, std::size_t> layers[] = {{key::kBackground, kBackgroundLayer},
+                                                                {key::kObjects, kObjectLayer}};
+    for (auto [name, index] : layers) {
+        const Json* rows = find(*j, name);
         if (!rows) refuse(member(place, name), "missing");
-        readLayer(*rows, member(place, name), mapSize, *layer);
+        if (!parsed.layers[index].given) requireArray(*rows, member(place, name));  // it was no array at all
+        readLayer(parsed.layers[index], member(place, name), mapSize, index == kBackgroundLayer ? w.backgroundLayer : w.objectLayer);
     }
 }
 
-void readWorld(const Json& j, World& w) {
+void readWorld(const ParsedWorld& parsed, World& w) {
+    const Json& j = parsed.json;
     requireObject(j, "the JSON text");
     static const std::string_view known[] = {
         key::kFormat,   key::kFormatVersion,       key::kMapSize, key::kSettings, key::kSystemMessages,
@@ -188,28 +187,15 @@ void readWorld(const Json& j, World& w) {
     if (const Json* t = find(j, key::kReservedSystemTexts))
         readNumberedTexts(*t, key::kReservedSystemTexts, w.systemTexts, false);
     if (const Json* p = find(j, key::kParts)) readParts(*p, w);
-    const Json* layers = find(j, key::kLayers);
-    if (!layers) refuse(k(key::kLayers), "missing");
-    readLayers(*layers, w.mapSize, w);
-}
-
-// nlohmann's parse message without its exception id: "parse error at line 3, column 5: ...".
-std::string parseProblem(const nlohmann::json::parse_error& error) {
-    std::string text = error.what();
-    if (auto close = text.find("] "); text.rfind("[json.exception", 0) == 0 && close != std::string::npos)
-        text = text.substr(close + 2);
-    return text;
+    readLayers(parsed, w.mapSize, w);
 }
 
 }  // namespace
 
 ImportOutcome importWorldJson(std::string_view text, World& w) {
     try {
-        Json j = Json::parse(text.begin(), text.end());
-        readWorld(j, w);
+        readWorld(parseWorldText(text), w);
         return {true, {}};
-    } catch (const nlohmann::json::parse_error& error) {
-        return {false, parseProblem(error)};
     } catch (const ImportProblem& problem) {
         return {false, problem.place.empty() ? problem.message : problem.place + ": " + problem.message};
     } catch (const std::exception& error) {  // nothing escapes: a JSON library error or no memory left
