@@ -1,5 +1,6 @@
 // zebmap import: a map data file from a world's JSON text, written as the editor saves it.
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -12,6 +13,9 @@
 namespace zeb {
 namespace {
 
+// Far above the JSON of the largest world (about 20 MB); a larger file is refused before it is read.
+constexpr std::uintmax_t kLargestJsonBytes = 256u << 20;
+
 std::optional<std::string> readText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -22,6 +26,11 @@ std::optional<std::string> readText(const std::string& path) {
 }
 
 int importWorld(const std::string& inPath, const std::string& outPath, std::ostream& err) {
+    std::error_code error;
+    if (std::filesystem::file_size(inPath, error) > kLargestJsonBytes && !error) {
+        err << "zebmap: " << inPath << ": larger than 256 MiB, far more than any world's JSON\n";
+        return kExitBadFile;
+    }
     auto json = readText(inPath);
     if (!json) {
         err << "zebmap: " << inPath << ": cannot be opened for reading\n";

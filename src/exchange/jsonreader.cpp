@@ -33,7 +33,7 @@ public:
     bool start_object(std::size_t) override {
         if (layer_) return startInLayer(Json::object());
         Json* object = put(Json::object());
-        if (open_.size() == 1 && lastKey_ == key::kLayers) layers_ = object;
+        if (open_.size() == 1 && open_.front()->is_object() && lastKey_ == key::kLayers) layers_ = object;
         open_.push_back(object);
         return true;
     }

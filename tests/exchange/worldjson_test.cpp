@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "document/cp932.h"
@@ -26,6 +27,29 @@ const parts::FieldRow& rowOf(PartFamily family, int kind, std::string_view key) 
     for (const parts::FieldRow& row : parts::fieldRows(family, kind))
         if (row.key == key) return row;
     throw std::logic_error("no such field");
+}
+
+bool isLowerSnakeCase(std::string_view name) {
+    if (name.empty() || name.front() == '_' || name.back() == '_') return false;
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
+// A name used twice within a kind would leave one of its slots without a place in the JSON.
+TEST(JsonNames, KindsAndFieldsHaveDistinctLowerSnakeCaseNames) {
+    for (PartFamily family : {PartFamily::Object, PartFamily::Background}) {
+        std::set<std::string_view> kindNames;
+        for (const parts::KindInfo& kind : parts::kinds(family)) {
+            EXPECT_TRUE(isLowerSnakeCase(kind.key)) << kind.key;
+            EXPECT_TRUE(kindNames.insert(kind.key).second) << kind.key;
+            std::set<std::string_view> fieldNames;
+            for (const parts::FieldRow& row : parts::fieldRows(family, kind.code)) {
+                EXPECT_TRUE(isLowerSnakeCase(row.key)) << kind.key << " slot " << row.slot;
+                EXPECT_TRUE(fieldNames.insert(row.key).second) << kind.key << " " << row.key;
+            }
+        }
+    }
 }
 
 TEST(SlotValues, ShowValuesAsTheAuthorTypesThem) {
