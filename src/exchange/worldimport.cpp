@@ -18,7 +18,6 @@ namespace {
 using parts::PartFamily;
 
 constexpr std::size_t kLongestText = kMessageBytes - 1;  // room for the NUL
-constexpr std::size_t kLongestName = kNameBytes - 1;
 constexpr int kSmallestMapSize = kViewCells;             // the reader refuses narrower maps
 constexpr std::int64_t kLargestHeaderByte = 0xFF;
 
