@@ -16,9 +16,9 @@ void addExportCommand(CLI::App& app, CommandContext& context) {
     };
     auto options = std::make_shared<Options>();
     CLI::App* command = app.add_subcommand(
-        "export", "writes the whole world of MAP as JSON text (settings, texts, parts, layers); - writes to standard output");
+        "export", "writes the whole world of MAP as JSON text (settings, texts, parts, layers), as docs/json-format.md says");
     command->add_option("MAP", options->map, "the map data file to read")->required();
-    command->add_option("OUT", options->out, "the JSON file to write; replaced through a temporary file")->required();
+    command->add_option("OUT", options->out, "the JSON file to write, replaced through a temporary file; - writes to standard output")->required();
     addPinOption(*command, options->pin);
     command->callback([options, &context] {
         auto map = loadCommandMap(options->map, options->pin, context);
