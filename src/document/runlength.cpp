@@ -12,6 +12,8 @@
 namespace zeb {
 namespace {
 
+static_assert(std::endian::native == std::endian::little, "run pairs are stored as one word");
+
 constexpr std::size_t kShortCopy = 32;
 
 #if defined(__SSE2__)
@@ -26,6 +28,12 @@ constexpr std::size_t kMaskSpan = 64;
         mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)))) << (16 * k);
     }
     return mask;
+}
+
+// The run pair b b k in one four-byte store; the fourth byte is overwritten by what follows.
+[[gnu::always_inline]] inline void storeRunPair(unsigned char* to, unsigned char b, std::size_t k) {
+    const std::uint32_t pair = b * 0x0101u | static_cast<std::uint32_t>(k) << 16;
+    std::memcpy(to, &pair, 4);
 }
 
 // Copies at least `count` (at most 64) bytes: sixteen for a short stretch, else all 64. Stores, not
@@ -167,10 +175,7 @@ std::optional<std::size_t> encodeRuns(std::span<const unsigned char> image, std:
             if (p >= kMaskSpan) break;
             const std::size_t k = static_cast<std::size_t>(std::countr_one(rest >> literals));
             if (p + k >= kMaskSpan) break;  // the run goes on past the mask
-            const unsigned char v = in[i + p];
-            o0[o] = v;
-            o0[o + 1] = v;
-            o0[o + 2] = static_cast<unsigned char>(k);
+            storeRunPair(o0 + o, in[i + p], k);
             o += 3;
             p += k + 1;
             if (p >= kMaskSpan) break;
@@ -179,10 +184,7 @@ std::optional<std::size_t> encodeRuns(std::span<const unsigned char> image, std:
         if (p < kMaskSpan) {  // a run starts here and goes on past the mask
             std::size_t k = equalRunAfter(in, i, length);
             if (i + k + 1 == length) break;  // the run meets the image's end: its own rule applies
-            const unsigned char v = in[i];
-            o0[o] = v;
-            o0[o + 1] = v;
-            o0[o + 2] = static_cast<unsigned char>(k);
+            storeRunPair(o0 + o, in[i], k);
             o += 3;
             i += k + 1;
         }
