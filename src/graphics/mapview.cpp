@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "graphics/chipdrawing.h"
+#include "graphics/cellpainter.h"
 #include "graphics/graphicstexts.h"
 #include "graphics/imageset.h"
 #include "graphics/linedrawing.h"
@@ -60,29 +60,11 @@ void drawPlainRectangle(QPainter& painter, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 void drawCells(QPainter& painter, const MapViewScene& scene) {
-    const World& world = scene.world;
-    for (int r = 0; r < kViewCells; ++r) {
-        const int my = scene.state.viewRow + r;
-        for (int c = 0; c < kViewCells; ++c) {
-            const int mx = scene.state.viewColumn + c;
-            const int x = kCellPixels * c;
-            const int y = kModeBarPixels + kCellPixels * r;
-            if (mx < 0 || my < 0 || mx >= kMaxMapSize || my >= kMaxMapSize) {
-                painter.fillRect(x, y, kCellPixels, kCellPixels, Qt::black);
-                continue;
-            }
-            const int background = world.backgroundLayer[my][mx];
-            const PartRecord& b = world.backgroundParts[background >= 0 && background < kMaxParts ? background : 0];
-            drawChip(painter, scene.images, x, y, b[slot::kChipX], b[slot::kChipY]);
-            const int object = world.objectLayer[my][mx];
-            if (object > 0 && object < kMaxParts) {
-                const PartRecord& o = world.objectParts[object];
-                drawChipTransparent(painter, scene.images, x, y, o[slot::kChipX], o[slot::kChipY]);
-            }
-            if (mx == world.playerStart.x && my == world.playerStart.y)
-                drawChipTransparent(painter, scene.images, x, y, kPlayerMarkerX, kPlayerMarkerY);
-        }
-    }
+    const CellPainter cells(scene.images, kCellPixels);
+    for (int r = 0; r < kViewCells; ++r)
+        for (int c = 0; c < kViewCells; ++c)
+            cells.drawCell(painter, kCellPixels * c, kModeBarPixels + kCellPixels * r, scene.world,
+                           scene.state.viewColumn + c, scene.state.viewRow + r, CellLayers{});
 }
 
 void paintMapView(QPainter& painter, const MapViewScene& scene) {

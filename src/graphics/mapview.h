@@ -5,6 +5,7 @@
 #include <QColor>
 
 #include "document/mapdocument.h"
+#include "graphics/cellpainter.h"
 #include "shell/editorstate.h"
 #include "shell/mapmouse.h"
 
@@ -18,9 +19,6 @@ class ImageSet;
 inline constexpr QRgb kGridColour = 0xFF0000FFu;       // blue: every cell
 inline constexpr QRgb kTenCellColour = 0xFFFF0000u;    // red: every 10th map column and row, drag, frames
 inline constexpr QRgb kCurrentModeColour = 0xFFFF8080u;
-// The player's start is drawn with the chip at (160, 0).
-inline constexpr int kPlayerMarkerX = 160;
-inline constexpr int kPlayerMarkerY = 0;
 
 struct MapViewScene {
     const World& world;
