@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "graphics/cellgrid.h"
 #include "graphics/cellpainter.h"
 #include "graphics/graphicstexts.h"
 #include "graphics/imageset.h"
@@ -16,20 +17,8 @@ namespace {
 constexpr int kViewPixels = kViewCells * kCellPixels;  // 440
 
 void drawGrid(QPainter& painter, const EditorState& state) {
-    const QColor blue = QColor::fromRgb(kGridColour);
-    for (int x = kCellPixels; x <= 10 * kCellPixels; x += kCellPixels)
-        drawLine(painter, x, kModeBarPixels, x, kClientHeight, blue);
-    for (int y = kModeBarPixels + kCellPixels; y <= kModeBarPixels + 10 * kCellPixels; y += kCellPixels)
-        drawLine(painter, 0, y, kClientWidth, y, blue);
-
-    // Two-pixel lines through the middle of the cells whose map column or row is a multiple of 10:
-    // the first and the last view column both have one when the origin is such a multiple.
-    const QColor red = QColor::fromRgb(kTenCellColour);
-    const int kx = state.viewColumn % 10;
-    const int ky = state.viewRow % 10;
-    for (int x : {420 - 40 * kx, 421 - 40 * kx, 20 - 40 * kx, 21 - 40 * kx})
-        drawLine(painter, x, kModeBarPixels, x, kClientHeight, red);
-    for (int y : {440 - 40 * ky, 441 - 40 * ky, 40 - 40 * ky, 41 - 40 * ky}) drawLine(painter, 0, y, kClientWidth, y, red);
+    const QRect view(state.viewColumn, state.viewRow, kViewCells, kViewCells);
+    drawCellGrid(painter, 0, kModeBarPixels, kCellPixels, view, view);
 }
 
 // Cell index of the far side of the dragged block on one axis: the larger index moves one on so the
