@@ -48,5 +48,6 @@ std::optional<CommandMap> loadCommandMap(const std::filesystem::path& path, cons
 // The subcommands.
 void addInfoCommand(CLI::App& app, CommandContext& context);
 void addConvertCommand(CLI::App& app, CommandContext& context);
+void addRenderCommand(CLI::App& app, CommandContext& context);
 
 }  // namespace zeb
