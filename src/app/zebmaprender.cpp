@@ -25,8 +25,12 @@ struct RenderOptions {
     bool marker = false;
 };
 
+struct Region {
+    int x, y, width, height;
+};
+
 // "X,Y,W,H": four decimal numbers.
-std::optional<QRect> parseRegion(const std::string& text) {
+std::optional<Region> parseRegion(const std::string& text) {
     int v[4];
     const char* at = text.data();
     const char* end = text.data() + text.size();
@@ -40,12 +44,7 @@ std::optional<QRect> parseRegion(const std::string& text) {
         at = next;
     }
     if (at != end) return std::nullopt;
-    return QRect(v[0], v[1], v[2], v[3]);
-}
-
-std::string regionText(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + "," + std::to_string(r.width()) + "," +
-           std::to_string(r.height());
+    return Region{v[0], v[1], v[2], v[3]};
 }
 
 // Reads the chip picture as the editor does; on failure names the file that could not be read.
@@ -74,10 +73,10 @@ void render(const RenderOptions& options, CommandContext& context) {
     picture.cellPixels = options.cell;
     picture.layers = {options.layers != "objects", options.layers != "background", options.marker};
     picture.grid = options.grid;
-    std::optional<QRect> region;
+    std::optional<Region> region;
     if (options.region) {
         region = parseRegion(*options.region);
-        if (!region || region->width() < 1 || region->height() < 1) {
+        if (!region || region->width < 1 || region->height < 1) {
             context.err << "zebmap: --region " << *options.region
                         << ": give the cells as X,Y,W,H (left column, top row, width and height, at least 1)\n";
             context.status = kExitUsage;
@@ -88,14 +87,15 @@ void render(const RenderOptions& options, CommandContext& context) {
     auto map = loadCommandMap(options.map, options.pin, context);
     if (!map) return;
     const int size = map->world().mapSize;
-    const QRect whole(0, 0, size, size);
-    picture.cells = region.value_or(whole);
-    if (!whole.contains(picture.cells)) {
-        context.err << "zebmap: --region " << regionText(picture.cells) << " reaches outside the " << size << " x "
-                    << size << " map\n";
+    const Region r = region.value_or(Region{0, 0, size, size});
+    // Compared in 64 bits: a wild width must not wrap around.
+    if (r.x < 0 || r.y < 0 || std::int64_t(r.x) + r.width > size || std::int64_t(r.y) + r.height > size) {
+        context.err << "zebmap: --region " << *options.region << " reaches outside the " << size << " x " << size
+                    << " map\n";
         context.status = kExitUsage;
         return;
     }
+    picture.cells = QRect(r.x, r.y, r.width, r.height);
 
     ImageSet images;
     if (!loadPicture(*map, images, context)) return;

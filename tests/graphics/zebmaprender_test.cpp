@@ -131,6 +131,8 @@ TEST_F(ZebmapRender, BadInputIsRefusedAndWritesNothing) {
         {{"render", map, out, "--region", "1,2,3"}, {}, 1, "--region 1,2,3"},
         {{"render", map, out, "--region", "1,2,0,4"}, {}, 1, "--region"},
         {{"render", map, out, "--region", "95,0,7,7"}, {}, 1, "101 x 101"},
+        {{"render", map, out, "--region", "5,0,2147483647,1"}, {}, 1, "101 x 101"},
+        {{"render", map, out, "--region=-1,0,5,5"}, {}, 1, "101 x 101"},
         {{"render", path("none.dat"), out}, {}, 2, "none.dat"},
         {{"render", map, out}, remove("zebchip.gif"), 2, "zebchip.gif"},
         // A GIF that gives no picture falls back to the BMP copy, as the editor does...
