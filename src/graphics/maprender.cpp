@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <new>
 
 #include "graphics/cellgrid.h"
 
@@ -25,6 +26,7 @@ QImage drawPictureBand(const CellPainter& cells, const World& world, const MapPi
     const int px = cells.cellPixels();
     QImage band(picture.cells.width() * px, rowCount * px,
                 picture.hasAlpha() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (band.isNull()) return band;  // no memory for it
     band.fill(picture.hasAlpha() ? 0u : 0xff000000u);
     const QRect rows(picture.cells.left(), picture.cells.top() + firstRow, picture.cells.width(), rowCount);
     cells.drawCells(band, 0, 0, world, rows, picture.layers);
@@ -43,7 +45,8 @@ int pictureBandRows(const MapPicture& picture, int threads) {
 }
 
 bool writePicturePng(const World& world, const ImageSet& images, const MapPicture& picture, const ByteSink& sink,
-                     int threads) {
+                     int threads) try {
+    threads = std::clamp(threads, 1, kMaxPictureThreads);
     const CellPainter cells(images, picture.cellPixels, &world);
     const bool alpha = picture.hasAlpha();
     PngStream png(sink, static_cast<int>(picture.width()), static_cast<int>(picture.height()), alpha, threads);
@@ -51,6 +54,7 @@ bool writePicturePng(const World& world, const ImageSet& images, const MapPictur
     for (int first = 0; first < picture.cells.height(); first += bandRows) {
         const int rows = std::min(bandRows, picture.cells.height() - first);
         const QImage band = drawPictureBand(cells, world, picture, first, rows);
+        if (band.isNull()) return false;
         std::vector<unsigned char> scanlines;
         scanlines.reserve(png.scanlineBytes() * std::size_t(band.height()));
         for (int y = 0; y < band.height(); ++y)
@@ -59,6 +63,8 @@ bool writePicturePng(const World& world, const ImageSet& images, const MapPictur
         if (!png.addRows(std::move(scanlines))) return false;
     }
     return png.finish();
+} catch (const std::bad_alloc&) {
+    return false;
 }
 
 }  // namespace zeb

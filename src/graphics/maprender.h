@@ -23,15 +23,21 @@ struct MapPicture {
 };
 
 // The cell rows [firstRow, firstRow + rowCount) of `picture.cells` (counted from its top), as the
-// image of those rows of the picture: RGB32, or premultiplied ARGB with the alpha channel.
+// image of those rows of the picture: RGB32, or premultiplied ARGB with the alpha channel; null when
+// memory ran out.
 QImage drawPictureBand(const CellPainter& cells, const World& world, const MapPicture& picture, int firstRow,
                        int rowCount);
 
 // How many cell rows a band holds: a few MiB of pixels, and enough bands for every thread to work.
 int pictureBandRows(const MapPicture& picture, int threads);
 
-// Draws the picture band by band into a PNG written to `sink`, deflating on `threads` threads while
-// the next band is drawn. False when the sink refused bytes.
+// Bands deflated at once at most: each holds a band's scanlines and their deflated bytes, so this
+// bounds memory on a machine with many cores.
+inline constexpr int kMaxPictureThreads = 8;
+
+// Draws the picture band by band into a PNG written to `sink`, deflating on `threads` threads (at
+// most kMaxPictureThreads) while the next band is drawn. False when the sink refused bytes or
+// memory ran out.
 bool writePicturePng(const World& world, const ImageSet& images, const MapPicture& picture, const ByteSink& sink,
                      int threads);
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <system_error>
 
 namespace zeb {
 
@@ -130,13 +131,19 @@ bool PngStream::addRows(std::vector<unsigned char> scanlines) {
         window_.insert(window_.end(), scanlines.begin(), scanlines.end());
         if (window_.size() > kWindowBytes) window_.erase(window_.begin(), window_.end() - kWindowBytes);
     }
-    pending_.push_back(std::async(std::launch::async, [raw = std::move(scanlines), primer = std::move(primer)] {
+    auto work = [raw = std::move(scanlines), primer = std::move(primer)] {
         Piece piece;
         piece.rawBytes = raw.size();
         piece.adler = static_cast<std::uint32_t>(adler32_z(1, raw.data(), raw.size()));
         piece.deflated = deflateBand(raw, primer);
         return piece;
-    }));
+    };
+    try {
+        pending_.push_back(std::async(std::launch::async, std::move(work)));
+    } catch (const std::system_error&) {
+        // No thread to be had: the band is deflated when its turn to be written comes.
+        pending_.push_back(std::async(std::launch::deferred, std::move(work)));
+    }
     return true;
 }
 
