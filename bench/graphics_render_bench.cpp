@@ -1,6 +1,7 @@
 // Drawing and writing the 1001 x 1001 benchmark world at 4 pixels a cell (4004 x 4004), piece by
 // piece: shrinking the chips, drawing the cells, and the PNG writer against libspng and libpng
-// streaming the same rows, each at its fastest setting and at its default.
+// streaming the same rows, each at its fastest setting and at its default. CPU is that of every
+// thread, wall time beside it: the writer spreads the same deflating over the cores.
 #include <benchmark/benchmark.h>
 #include <png.h>
 #include <spng.h>
@@ -86,7 +87,7 @@ void BM_PngStream(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(s.bytes));
     state.counters["png_MB"] = double(counter.bytes) / 1e6;
 }
-BENCHMARK(BM_PngStream)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PngStream)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // libspng, rows streamed in; level -1 is its default (zlib's 6, every filter tried).
 void BM_Libspng(benchmark::State& state) {
@@ -123,7 +124,7 @@ void BM_Libspng(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(s.bytes));
     state.counters["png_MB"] = double(counter.bytes) / 1e6;
 }
-BENCHMARK(BM_Libspng)->Arg(1)->Arg(-1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Libspng)->Arg(1)->Arg(-1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_Libpng(benchmark::State& state) {
     Scene& s = scene();
@@ -153,7 +154,7 @@ void BM_Libpng(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(s.bytes));
     state.counters["png_MB"] = double(counter.bytes) / 1e6;
 }
-BENCHMARK(BM_Libpng)->Arg(1)->Arg(-1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Libpng)->Arg(1)->Arg(-1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The whole picture as `zebmap render --cell 4` makes it once the map and chip picture are read.
 void BM_WritePicturePng(benchmark::State& state) {
@@ -167,6 +168,6 @@ void BM_WritePicturePng(benchmark::State& state) {
     }
     state.counters["png_MB"] = double(counter.bytes) / 1e6;
 }
-BENCHMARK(BM_WritePicturePng)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WritePicturePng)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
