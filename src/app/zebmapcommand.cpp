@@ -118,6 +118,7 @@ int runZebmap(std::span<const std::string> args, std::ostream& out, std::ostream
     addConvertCommand(app, context);
     addExportCommand(app, context);
     addImportCommand(app, context);
+    addRenderCommand(app, context);
 
     std::vector<const char*> argv{"zebmap"};
     for (const auto& a : args) argv.push_back(a.c_str());
