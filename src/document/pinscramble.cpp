@@ -24,7 +24,11 @@ std::string scramblePin(std::string_view mapPin) {
 std::string unscramblePin(std::string_view stored) {
     std::int64_t s = leadingInteger64(stored);
     if (s == 0) return std::string(stored);
-    return decimalText(((s / 10) - kA) / kB - kK);
+    // S div 10 rounds down, so that the check digit falls away for a negative S too (a negative PIN
+    // text, as an old file may hold, gives one): truncating would give n + 1 back, and each save
+    // would move the PIN by one.
+    const std::int64_t q = s / 10 - (s % 10 < 0 ? 1 : 0);
+    return decimalText((q - kA) / kB - kK);
 }
 
 }  // namespace zeb

@@ -127,7 +127,8 @@ TEST(ImageChecksum, WeighsSignedBytesByOffsetModEight) {
 }
 
 TEST(PinScrambling, ReaderInvertsWriterForEveryLength) {
-    for (const char* pin : {"1", "7", "42", "999", "1234", "50005", "123456", "999999"}) {
+    // Negative PIN texts come from old files, which keep the PIN as plain text.
+    for (const char* pin : {"1", "7", "42", "999", "1234", "50005", "123456", "999999", "-1", "-7", "-254890"}) {
         std::string stored = scramblePin(pin);
         EXPECT_NE(stored, pin);
         EXPECT_EQ(unscramblePin(stored), pin) << pin;
