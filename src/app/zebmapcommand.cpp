@@ -75,7 +75,10 @@ int runZebmap(std::span<const std::string> args, std::ostream& out, std::ostream
     }
     if (loaded.result == LoadResult::PinRefused) {
         err << "zebmap: " << in.string() << ": "
-            << (a->pin ? "the PIN is wrong" : "the map is protected by a PIN; give it with --pin") << "\n";
+            << (loaded.noPinOpens ? "the map's PIN text reads as 0, so no PIN can ever open it"
+                : a->pin          ? "the PIN is wrong"
+                                  : "the map is protected by a PIN; give it with --pin")
+            << "\n";
         return kExitPin;
     }
     World& w = *session->doc.world;
@@ -99,8 +102,9 @@ int runZebmap(std::span<const std::string> args, std::ostream& out, std::ostream
         err << "zebmap: " << outPath.string() << ": the map data would reach 6,144,000 bytes\n";
         return kExitBadFile;
     }
-    if (!writeFileReplacing(outPath, session->codec.fileBytes(*length))) {
-        err << "zebmap: " << outPath.string() << ": cannot be written\n";
+    std::error_code reason;
+    if (!writeFileReplacing(outPath, session->codec.fileBytes(*length), reason)) {
+        err << "zebmap: " << outPath.string() << ": cannot be written: " << reason.message() << "\n";
         return kExitBadFile;
     }
     return kExitOk;
