@@ -1,23 +1,17 @@
-// zebmap: loads a map exactly as the editor loads it and writes it exactly as the editor saves it.
+// zebmap: the command-line app, the map loading its subcommands share, and `info` and `convert`.
 #include "zebmapcommand.h"
 
-#include <filesystem>
-#include <memory>
-#include <optional>
+#include <CLI/CLI.hpp>
+#include <vector>
 
 #include "document/atomicfile.h"
 #include "document/cp932.h"
-#include "document/mapfile.h"
 
 namespace zeb {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: zebmap info FILE [--pin PIN]\n"
-    "       zebmap convert IN OUT [--pin PIN]\n"
-    "  info     prints what the map data file holds, one 'key: value' line each\n"
-    "  convert  reads IN as the editor reads it and writes OUT as the editor saves it (version 31)\n"
-    "  --pin    the PIN of a protected map\n";
+constexpr const char* kVersion = "zebmap 3.10";
+constexpr const char* kUsage = "usage: zebmap COMMAND [OPTIONS] ARGS... (zebmap --help lists the commands)\n";
 
 // The command line answers the PIN prompt with --pin and keeps the editor's messages to itself.
 class CommandLineHost : public QuietHost {
@@ -29,85 +23,117 @@ private:
     std::string pin_;
 };
 
-struct Arguments {
-    std::string command;
-    std::vector<std::string> files;
-    std::optional<std::string> pin;
-};
-
-std::optional<Arguments> parse(std::span<const std::string> args) {
-    if (args.empty()) return std::nullopt;
-    Arguments a{args[0], {}, {}};
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--pin") {
-            if (i + 1 >= args.size() || a.pin) return std::nullopt;
-            a.pin = args[++i];
-        } else if (args[i].starts_with("--pin=")) {
-            if (a.pin) return std::nullopt;
-            a.pin = args[i].substr(6);
-        } else {
-            a.files.push_back(args[i]);
-        }
-    }
-    std::size_t wanted = a.command == "info" ? 1 : a.command == "convert" ? 2 : 0;
-    if (wanted == 0 || a.files.size() != wanted) return std::nullopt;
-    return a;
+void printInfo(const CommandMap& map, std::ostream& out) {
+    const World& w = map.world();
+    out << "version: " << map.outcome.file.version << "\n"
+        << "map_size: " << w.mapSize << "\n"
+        << "background_records: " << map.outcome.file.backgroundRecords << "\n"
+        << "object_records: " << map.outcome.file.objectRecords << "\n"
+        << "message_count: " << w.messageCount << "\n"
+        << "pin: " << (isEmpty(w.mapPin) ? "no" : "yes") << "\n"
+        << "world_name: " << cp932::toUtf8(textOf(w.worldName)) << "\n"
+        << "gif_image: " << cp932::toUtf8(textOf(w.gifImageName)) << "\n"
+        << "bmp_image: " << cp932::toUtf8(textOf(w.bmpImageName)) << "\n";
 }
 
-}  // namespace
-
-int runZebmap(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    auto a = parse(args);
-    if (!a) {
-        err << kUsage;
-        return kExitUsage;
-    }
-    const std::filesystem::path in = a->files[0];
-    CommandLineHost host(cp932::fromUtf8(a->pin.value_or("")));
-    auto session = std::make_unique<MapSession>(host);
-    session->folder = in.has_parent_path() ? in.parent_path() : std::filesystem::path(".");
-    setText(session->doc.mapFileName, cp932::fromUtf8(in.filename().string()));
-
-    LoadOutcome loaded = loadMapFile(*session);
-    if (loaded.result == LoadResult::NotRead) {
-        err << "zebmap: " << in.string() << ": " << loaded.file.problem << "\n";
-        return kExitBadFile;
-    }
-    if (loaded.result == LoadResult::PinRefused) {
-        err << "zebmap: " << in.string() << ": "
-            << (loaded.noPinOpens ? "the map's PIN text reads as 0, so no PIN can ever open it"
-                : a->pin          ? "the PIN is wrong"
-                                  : "the map is protected by a PIN; give it with --pin")
-            << "\n";
-        return kExitPin;
-    }
-    World& w = *session->doc.world;
-
-    if (a->command == "info") {
-        out << "version: " << loaded.file.version << "\n"
-            << "map_size: " << w.mapSize << "\n"
-            << "background_records: " << loaded.file.backgroundRecords << "\n"
-            << "object_records: " << loaded.file.objectRecords << "\n"
-            << "message_count: " << w.messageCount << "\n"
-            << "pin: " << (isEmpty(w.mapPin) ? "no" : "yes") << "\n"
-            << "world_name: " << cp932::toUtf8(textOf(w.worldName)) << "\n"
-            << "gif_image: " << cp932::toUtf8(textOf(w.gifImageName)) << "\n"
-            << "bmp_image: " << cp932::toUtf8(textOf(w.bmpImageName)) << "\n";
-        return kExitOk;
-    }
-
-    const std::filesystem::path outPath = a->files[1];
-    auto length = session->codec.write(w);
+int writeConverted(CommandMap& map, const std::filesystem::path& outPath, std::ostream& err) {
+    auto length = map.session->codec.write(map.world());
     if (!length) {
         err << "zebmap: " << outPath.string() << ": the map data would reach 6,144,000 bytes\n";
         return kExitBadFile;
     }
     std::error_code reason;
-    if (!writeFileReplacing(outPath, session->codec.fileBytes(*length), reason)) {
+    if (!writeFileReplacing(outPath, map.session->codec.fileBytes(*length), reason)) {
         err << "zebmap: " << outPath.string() << ": cannot be written: " << reason.message() << "\n";
         return kExitBadFile;
     }
     return kExitOk;
+}
+
+}  // namespace
+
+void addPinOption(CLI::App& command, std::optional<std::string>& pin) {
+    command.add_option("--pin", pin, "the PIN of a protected map");
+}
+
+std::optional<CommandMap> loadCommandMap(const std::filesystem::path& path, const std::optional<std::string>& pin,
+                                         CommandContext& context) {
+    CommandMap map;
+    map.host = std::make_unique<CommandLineHost>(cp932::fromUtf8(pin.value_or("")));
+    map.session = std::make_unique<MapSession>(*map.host);
+    map.session->folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    setText(map.session->doc.mapFileName, cp932::fromUtf8(path.filename().string()));
+
+    map.outcome = loadMapFile(*map.session);
+    if (map.outcome.result == LoadResult::NotRead) {
+        context.err << "zebmap: " << path.string() << ": " << map.outcome.file.problem << "\n";
+        context.status = kExitBadFile;
+        return std::nullopt;
+    }
+    if (map.outcome.result == LoadResult::PinRefused) {
+        context.err << "zebmap: " << path.string() << ": "
+                    << (map.outcome.noPinOpens ? "the map's PIN text reads as 0, so no PIN can ever open it"
+                        : pin                      ? "the PIN is wrong"
+                                                   : "the map is protected by a PIN; give it with --pin")
+                    << "\n";
+        context.status = kExitPin;
+        return std::nullopt;
+    }
+    return map;
+}
+
+void addInfoCommand(CLI::App& app, CommandContext& context) {
+    struct Options {
+        std::string file;
+        std::optional<std::string> pin;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand("info", "prints what the map data file holds, one 'key: value' line each");
+    command->add_option("FILE", options->file, "the map data file")->required();
+    addPinOption(*command, options->pin);
+    command->callback([options, &context] {
+        if (auto map = loadCommandMap(options->file, options->pin, context)) printInfo(*map, context.out);
+    });
+}
+
+void addConvertCommand(CLI::App& app, CommandContext& context) {
+    struct Options {
+        std::string in, out;
+        std::optional<std::string> pin;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command =
+        app.add_subcommand("convert", "reads IN as the editor reads it and writes OUT as the editor saves it (version 31)");
+    command->add_option("IN", options->in, "the map data file to read")->required();
+    command->add_option("OUT", options->out, "the file to write; replaced through a temporary file")->required();
+    addPinOption(*command, options->pin);
+    command->callback([options, &context] {
+        if (auto map = loadCommandMap(options->in, options->pin, context))
+            context.status = writeConverted(*map, options->out, context.err);
+    });
+}
+
+int runZebmap(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    CommandContext context{out, err};
+    CLI::App app{"zebmap: reads, checks and writes the map data files of Zeb Quest worlds", "zebmap"};
+    app.set_version_flag("--version", kVersion);
+    app.require_subcommand(1);
+    addInfoCommand(app, context);
+    addConvertCommand(app, context);
+
+    std::vector<const char*> argv{"zebmap"};
+    for (const auto& a : args) argv.push_back(a.c_str());
+    try {
+        app.parse(static_cast<int>(argv.size()), argv.data());
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            app.exit(e, out, err);  // --help and --version print to standard output
+            return kExitOk;
+        }
+        err << "zebmap: " << e.what() << "\n" << kUsage;
+        return kExitUsage;
+    }
+    return context.status;
 }
 
 }  // namespace zeb

@@ -85,6 +85,25 @@ TEST_F(ZebmapTest, UsageErrors) {
     }
 }
 
+TEST_F(ZebmapTest, HelpAndVersionPrintToStandardOutput) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"info", "--help"}, {"--version"}}) {
+        CommandRun run = zebmap(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NE(run.out.find("zebmap"), std::string::npos);
+        EXPECT_TRUE(run.err.empty());
+    }
+}
+
+TEST_F(ZebmapTest, DoubleDashEndsTheOptions) {
+    std::filesystem::copy_file(saveWorld("a.dat"), folder / "-x.dat");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    CommandRun run = zebmap({"info", "--", "-x.dat"});
+    std::filesystem::current_path(before);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("map_size: 151"), std::string::npos);
+}
+
 TEST_F(ZebmapTest, UnreadableFilesNameTheFileAndWriteNothing) {
     test::writeBytes(folder / "broken.dat", {5, 5, 9, 0});
     std::string out = (folder / "out.dat").string();

@@ -1,0 +1,52 @@
+// What every zebmap subcommand shares: the exit statuses, the streams, the --pin option and the map
+// loading each command starts with. A subcommand is one add…Command function over the core.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "document/mapfile.h"
+
+namespace CLI {
+class App;
+}
+
+namespace zeb {
+
+// Exit statuses of zebmap.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUsage = 1;
+inline constexpr int kExitBadFile = 2;
+inline constexpr int kExitPin = 3;
+inline constexpr int kExitFindings = 4;  // check found errors
+
+// Where a subcommand writes and how it ends; its callback sets `status`.
+struct CommandContext {
+    std::ostream& out;
+    std::ostream& err;
+    int status = kExitOk;
+};
+
+// Adds `--pin PIN` to a subcommand, as every command that reads a map takes it.
+void addPinOption(CLI::App& command, std::optional<std::string>& pin);
+
+// A map read exactly as the editor reads it.
+struct CommandMap {
+    std::unique_ptr<Host> host;  // answers the PIN prompt with --pin; outlives the session
+    std::unique_ptr<MapSession> session;
+    LoadOutcome outcome;
+    World& world() const { return *session->doc.world; }
+};
+
+// Loads `path` with the PIN given on the command line. On failure writes one line naming the file to
+// the error stream, sets the context's status (2 unreadable, 3 PIN) and returns nothing.
+std::optional<CommandMap> loadCommandMap(const std::filesystem::path& path, const std::optional<std::string>& pin,
+                                         CommandContext& context);
+
+// The subcommands.
+void addInfoCommand(CLI::App& app, CommandContext& context);
+void addConvertCommand(CLI::App& app, CommandContext& context);
+
+}  // namespace zeb
