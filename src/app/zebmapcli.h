@@ -45,8 +45,15 @@ struct CommandMap {
 std::optional<CommandMap> loadCommandMap(const std::filesystem::path& path, const std::optional<std::string>& pin,
                                          CommandContext& context);
 
+// Writes the map as the editor saves it (version 31), replacing `path` through a temporary file.
+// On failure writes one line naming the file to `err` and gives kExitBadFile; else kExitOk.
+int writeCommandMap(CommandMap& map, const std::filesystem::path& path, std::ostream& err);
+
 // The subcommands.
 void addInfoCommand(CLI::App& app, CommandContext& context);
 void addConvertCommand(CLI::App& app, CommandContext& context);
+void addCheckCommand(CLI::App& app, CommandContext& context);
+void addFindCommand(CLI::App& app, CommandContext& context);
+void addReplaceCommand(CLI::App& app, CommandContext& context);
 
 }  // namespace zeb

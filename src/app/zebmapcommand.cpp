@@ -1,10 +1,9 @@
-// zebmap: the command-line app, the map loading its subcommands share, and `info` and `convert`.
+// zebmap: the command-line app, the map loading its subcommands share, and `info`.
 #include "zebmapcommand.h"
 
 #include <CLI/CLI.hpp>
 #include <vector>
 
-#include "document/atomicfile.h"
 #include "document/cp932.h"
 
 namespace zeb {
@@ -34,19 +33,6 @@ void printInfo(const CommandMap& map, std::ostream& out) {
         << "world_name: " << cp932::toUtf8(textOf(w.worldName)) << "\n"
         << "gif_image: " << cp932::toUtf8(textOf(w.gifImageName)) << "\n"
         << "bmp_image: " << cp932::toUtf8(textOf(w.bmpImageName)) << "\n";
-}
-
-int writeConverted(CommandMap& map, const std::filesystem::path& outPath, std::ostream& err) {
-    auto length = map.session->codec.write(map.world());
-    if (!length) {
-        err << "zebmap: " << outPath.string() << ": the map data would reach 6,144,000 bytes\n";
-        return kExitBadFile;
-    }
-    if (!writeFileReplacing(outPath, map.session->codec.fileBytes(*length))) {
-        err << "zebmap: " << outPath.string() << ": cannot be written\n";
-        return kExitBadFile;
-    }
-    return kExitOk;
 }
 
 }  // namespace
@@ -92,23 +78,6 @@ void addInfoCommand(CLI::App& app, CommandContext& context) {
     });
 }
 
-void addConvertCommand(CLI::App& app, CommandContext& context) {
-    struct Options {
-        std::string in, out;
-        std::optional<std::string> pin;
-    };
-    auto options = std::make_shared<Options>();
-    CLI::App* command =
-        app.add_subcommand("convert", "reads IN as the editor reads it and writes OUT as the editor saves it (version 31)");
-    command->add_option("IN", options->in, "the map data file to read")->required();
-    command->add_option("OUT", options->out, "the file to write; replaced through a temporary file")->required();
-    addPinOption(*command, options->pin);
-    command->callback([options, &context] {
-        if (auto map = loadCommandMap(options->in, options->pin, context))
-            context.status = writeConverted(*map, options->out, context.err);
-    });
-}
-
 int runZebmap(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     CommandContext context{out, err};
     CLI::App app{"zebmap: reads, checks and writes the map data files of Zeb Quest worlds", "zebmap"};
@@ -116,6 +85,9 @@ int runZebmap(std::span<const std::string> args, std::ostream& out, std::ostream
     app.require_subcommand(1);
     addInfoCommand(app, context);
     addConvertCommand(app, context);
+    addCheckCommand(app, context);
+    addFindCommand(app, context);
+    addReplaceCommand(app, context);
 
     std::vector<const char*> argv{"zebmap"};
     for (const auto& a : args) argv.push_back(a.c_str());

@@ -16,7 +16,7 @@ namespace {
 constexpr int kFirstPartMessage = 10;  // entries below are system messages or never handed out
 
 std::string tableName(PartFamily family) { return family == PartFamily::Object ? "object" : "background"; }
-std::string partName(PartFamily family, int part) { return tableName(family) + " part " + std::to_string(part); }
+std::string partName(PartFamily family, int part) { return partText(family, part); }
 
 std::string signedText(int d) { return (d < 0 ? "" : "+") + std::to_string(d); }
 
@@ -141,7 +141,7 @@ private:
             if (r.kind != ReferenceKind::AppearingEntry) return;
             const int entry = (r.slot - slot::kAppearing) / parts::kSlotsPerEntry + 1;
             const std::string what = "appearing entry " + std::to_string(entry);
-            const std::string head = what + " (slot " + std::to_string(r.slot) + ") names ";
+            const std::string head = referenceText(r) + " names ";
             if (r.named < 0 || r.named >= kMaxParts)
                 addForPart(Severity::Error, FindingCode::PartOutsideTable, r.table, r.part, r.slot,
                            head + partName(r.namedTable, r.named) + ", outside the table's 0-3999");
@@ -184,10 +184,7 @@ private:
     void partFields() {
         forEachPartReference(w_, [this](const PartReference& r) {
             if (r.kind == ReferenceKind::AppearingEntry) return;
-            const std::string field = r.kind == ReferenceKind::ItemField
-                                          ? "item number"
-                                          : "choice " + std::to_string(r.slot - parts::partSlot::kFirstChoice + 1);
-            const std::string head = field + " (slot " + std::to_string(r.slot) + ") names ";
+            const std::string head = referenceText(r) + " names ";
             const std::string named = partName(PartFamily::Object, r.named);
             if (r.named < 0 || r.named >= kMaxParts) {
                 addForPart(Severity::Error, FindingCode::PartOutsideTable, r.table, r.part, r.slot,

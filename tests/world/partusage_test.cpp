@@ -79,6 +79,7 @@ TEST(PartUsageIndex, ReferencesFollowTheKindsFieldsAndAppearingTables) {
     EXPECT_EQ(refs[8].table, PartFamily::Background);
     EXPECT_EQ(refs[9].kind, ReferenceKind::ItemField);
     EXPECT_EQ(refs[0].kind, ReferenceKind::ItemField);
+    EXPECT_EQ(refs[2].kind, ReferenceKind::PartField) << "a monster may leave any part";
     EXPECT_EQ(refs[5].kind, ReferenceKind::PartField);
     EXPECT_EQ(refs[7].kind, ReferenceKind::AppearingEntry);
     EXPECT_EQ(namers(index, PartFamily::Background, 9), (std::vector<std::pair<int, int>>{{7, 32}, {3, 20}}));
