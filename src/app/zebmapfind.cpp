@@ -20,7 +20,8 @@ std::string_view referenceKindName(world::ReferenceKind kind) {
 void printJson(const world::PartUsageIndex& index, parts::PartFamily table, int part, std::ostream& out) {
     const char* tableName = table == parts::PartFamily::Object ? "object" : "background";
     nlohmann::ordered_json cells = nlohmann::ordered_json::array(), references = nlohmann::ordered_json::array();
-    for (CellPosition c : index.cells(table, part)) cells.push_back({{"x", c.x}, {"y", c.y}});
+    for (const world::CellRun& run : index.runs(table, part))
+        for (int x = run.x; x < run.x + run.length; ++x) cells.push_back({{"x", x}, {"y", run.y}});
     for (const world::PartReference& r : index.references(table, part))
         references.push_back({{"table", r.table == parts::PartFamily::Object ? "object" : "background"},
                               {"part", r.part},
@@ -63,7 +64,8 @@ void addFindCommand(CLI::App& app, CommandContext& context) {
             printJson(index, table, part, context.out);
             return;
         }
-        for (CellPosition c : index.cells(table, part)) context.out << c.x << "," << c.y << "\n";
+        for (const world::CellRun& run : index.runs(table, part))
+            for (int x = run.x; x < run.x + run.length; ++x) context.out << x << "," << run.y << "\n";
         for (const world::PartReference& r : index.references(table, part))
             context.out << world::partText(r.table, r.part) << ": " << world::referenceText(r) << "\n";
     });

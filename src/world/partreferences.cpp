@@ -1,9 +1,6 @@
 // Walking the references a world's part records hold, from the kind and field tables.
 #include "world/partreferences.h"
 
-#include "parts/appearingparts.h"
-#include "parts/parttable.h"
-
 namespace zeb::world {
 
 std::string referenceText(const PartReference& r) {
@@ -44,27 +41,7 @@ bool expectsItem(const parts::FieldRow& row) {
 }
 
 void forEachPartReference(const World& world, const std::function<void(const PartReference&)>& visit) {
-    for (PartFamily family : {PartFamily::Object, PartFamily::Background}) {
-        const PartTable& table = parts::partTable(world, family);
-        for (int n = 1; n < kMaxParts; ++n) {
-            if (!isInUse(table, n)) continue;
-            const PartRecord& record = table[n];
-            const int kind = record[slot::kKind];
-            for (const parts::FieldRow& row : parts::fieldRows(family, kind)) {
-                if (!namesObjectPart(row) || record[row.slot] == 0) continue;
-                visit({family, n, row.slot, row.fieldId,
-                       expectsItem(row) ? ReferenceKind::ItemField : ReferenceKind::PartField, PartFamily::Object,
-                       record[row.slot]});
-            }
-            if (!hasAppearingParts(family, kind)) continue;
-            for (int i = 0; i < parts::kAppearingEntries; ++i) {
-                const int first = slot::kAppearing + i * parts::kSlotsPerEntry;
-                if (record[first] == 0 && record[first + 1] == 0 && record[first + 2] == 0) continue;
-                const PartFamily named = record[first + 3] != 0 ? PartFamily::Background : PartFamily::Object;
-                visit({family, n, first, 0, ReferenceKind::AppearingEntry, named, record[first]});
-            }
-        }
-    }
+    visitPartReferences(world, visit);
 }
 
 }  // namespace zeb::world

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "document/mapdocument.h"
+#include "parts/appearingparts.h"
 #include "parts/fields.h"
 #include "parts/kinds.h"
+#include "parts/parttable.h"
 
 namespace zeb::world {
 
@@ -55,5 +57,32 @@ bool expectsItem(const parts::FieldRow& row);
 // appearing entry (number, X and Y all 0). An entry with number 0 and a position is visited: it
 // names the eraser, part 0.
 void forEachPartReference(const World& world, const std::function<void(const PartReference&)>& visit);
+
+// The same walk for callers that visit every reference more than once and want no call through a
+// std::function per reference (the index counts, then places).
+template <typename Visit>
+void visitPartReferences(const World& world, Visit&& visit) {
+    for (PartFamily family : {PartFamily::Object, PartFamily::Background}) {
+        const PartTable& table = parts::partTable(world, family);
+        for (int n = 1; n < kMaxParts; ++n) {
+            if (!isInUse(table, n)) continue;
+            const PartRecord& record = table[n];
+            const int kind = record[slot::kKind];
+            for (const parts::FieldRow& row : parts::fieldRows(family, kind)) {
+                if (!namesObjectPart(row) || record[row.slot] == 0) continue;
+                visit(PartReference{family, n, row.slot, row.fieldId,
+                       expectsItem(row) ? ReferenceKind::ItemField : ReferenceKind::PartField, PartFamily::Object,
+                       record[row.slot]});
+            }
+            if (!hasAppearingParts(family, kind)) continue;
+            for (int i = 0; i < parts::kAppearingEntries; ++i) {
+                const int first = slot::kAppearing + i * parts::kSlotsPerEntry;
+                if (record[first] == 0 && record[first + 1] == 0 && record[first + 2] == 0) continue;
+                const PartFamily named = record[first + 3] != 0 ? PartFamily::Background : PartFamily::Object;
+                visit(PartReference{family, n, first, 0, ReferenceKind::AppearingEntry, named, record[first]});
+            }
+        }
+    }
+}
 
 }  // namespace zeb::world

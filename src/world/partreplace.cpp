@@ -1,9 +1,18 @@
 // replacePart: the index names every place, so the replace only writes.
 #include "world/partreplace.h"
 
+#include <algorithm>
+
 #include "parts/parttable.h"
 
 namespace zeb::world {
+
+CellRun CellRegion::clip(CellRun run) const {
+    const int first = std::max<int>(run.x, x);
+    const int end = std::min<int>(run.x + run.length, x + width);
+    if (run.y < y || run.y - y >= height || end <= first) return {run.x, run.y, 0};
+    return {static_cast<std::uint16_t>(first), run.y, static_cast<std::uint16_t>(end - first)};
+}
 
 ReplaceCount replacePart(World& world, const PartUsageIndex& index, const ReplaceRequest& request) {
     ReplaceCount count;
@@ -12,10 +21,10 @@ ReplaceCount replacePart(World& world, const PartUsageIndex& index, const Replac
 
     Layer& layer = request.layer == PartFamily::Object ? world.objectLayer : world.backgroundLayer;
     const auto to = static_cast<std::int16_t>(request.to);
-    for (CellPosition cell : index.cells(request.layer, request.from)) {
-        if (request.region && !request.region->contains(cell)) continue;
-        layer[cell.y][cell.x] = to;
-        ++count.cells;
+    for (CellRun run : index.runs(request.layer, request.from)) {
+        if (request.region) run = request.region->clip(run);
+        std::fill_n(layer[run.y].begin() + run.x, run.length, to);
+        count.cells += run.length;
     }
     if (request.references) {
         for (const PartReference& r : index.references(request.layer, request.from)) {

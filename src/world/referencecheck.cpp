@@ -78,12 +78,13 @@ private:
         for (PartFamily f : {PartFamily::Object, PartFamily::Background}) {
             std::size_t indexed = 0;
             for (int n = 0; n < kMaxParts; ++n) {
-                auto at = index_.cells(f, n);
-                indexed += at.size();
-                if (n == 0 || at.empty() || isInUse(table(f), n)) continue;
-                FindingPlace place{PlaceKind::Cell, f, n, -1, true, at.front()};
+                const std::size_t cells = index_.cellCount(f, n);
+                indexed += cells;
+                if (n == 0 || cells == 0 || isInUse(table(f), n)) continue;
+                const CellRun first = index_.runs(f, n).front();
+                FindingPlace place{PlaceKind::Cell, f, n, -1, true, {first.x, first.y}};
                 add(Severity::Error, FindingCode::EmptyPartOnCell, place,
-                    "shows " + partName(f, n) + ", whose record is empty" + moreCells(at.size()));
+                    "shows " + partName(f, n) + ", whose record is empty" + moreCells(cells));
             }
             if (indexed == static_cast<std::size_t>(mapSize_) * static_cast<std::size_t>(mapSize_)) continue;
             const Layer& layer = f == PartFamily::Object ? w_.objectLayer : w_.backgroundLayer;
@@ -124,9 +125,11 @@ private:
         } else if (c.form == Coordinate::Offset) {
             std::size_t off = 0;
             CellPosition first{};
-            for (CellPosition cell : index_.cells(f, part)) {
-                if (onMap((isX ? cell.x : cell.y) + c.value)) continue;
-                if (off++ == 0) first = cell;
+            for (const CellRun& run : index_.runs(f, part)) {
+                const auto [firstOff, cells] = offMap(run, isX, c.value);
+                if (cells == 0) continue;
+                if (off == 0) first = {firstOff, run.y};
+                off += cells;
             }
             if (off == 0) return;
             FindingPlace place{PlaceKind::Part, f, part, slotNumber, true, first};
@@ -134,6 +137,17 @@ private:
                 name + " " + signedText(c.value) + " leads off the map from " + std::to_string(first.x) + "," +
                     std::to_string(first.y) + moreCells(off));
         }
+    }
+
+    // The cells of a run from which an offset along X or Y leads off the map: the first one's
+    // column, and how many.
+    std::pair<int, std::size_t> offMap(const CellRun& run, bool alongX, int d) const {
+        if (!alongX) return {run.x, onMap(run.y + d) ? 0 : run.length};
+        const int begin = run.x, end = run.x + run.length;
+        const int below = std::clamp(-d, begin, end);            // cells x < -d land left of column 0
+        const int beyond = std::clamp(mapSize_ - d, begin, end);  // cells x >= mapSize - d land past the edge
+        const std::size_t cells = static_cast<std::size_t>((below - begin) + (end - beyond));
+        return {below > begin ? begin : beyond, cells};
     }
 
     void appearingParts() {
@@ -253,7 +267,7 @@ private:
     void unusedParts() {
         for (PartFamily f : {PartFamily::Object, PartFamily::Background})
             for (int n = 1; n < kMaxParts; ++n) {
-                if (!isInUse(table(f), n) || !index_.cells(f, n).empty()) continue;
+                if (!isInUse(table(f), n) || !index_.runs(f, n).empty()) continue;
                 auto refs = index_.references(f, n);
                 bool byOthers = std::any_of(refs.begin(), refs.end(),
                                             [&](const PartReference& r) { return r.table != f || r.part != n; });

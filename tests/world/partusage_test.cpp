@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "parts/fields.h"
@@ -18,7 +19,8 @@ namespace bk = parts::backgroundKind;
 
 std::vector<std::pair<int, int>> cellsOf(const PartUsageIndex& index, PartFamily layer, int part) {
     std::vector<std::pair<int, int>> out;
-    for (CellPosition c : index.cells(layer, part)) out.emplace_back(c.x, c.y);
+    for (const CellRun& run : index.runs(layer, part))
+        for (int x = run.x; x < run.x + run.length; ++x) out.emplace_back(x, run.y);
     return out;
 }
 
@@ -38,10 +40,24 @@ TEST(PartUsageIndex, CellsComeRowByRowFromTheirOwnLayerWithinTheMap) {
     PartUsageIndex index(s.w);
     EXPECT_EQ(cellsOf(index, PartFamily::Object, 5), (std::vector<std::pair<int, int>>{{2, 1}, {9, 1}, {7, 3}}));
     EXPECT_EQ(cellsOf(index, PartFamily::Background, 5), (std::vector<std::pair<int, int>>{{0, 0}}));
-    EXPECT_EQ(index.cells(PartFamily::Object, 0).size(), 20u * 20u - 3u) << "cells without an object are part 0";
-    EXPECT_TRUE(index.cells(PartFamily::Object, 4000).empty());
-    EXPECT_TRUE(index.cells(PartFamily::Object, -1).empty());
-    EXPECT_TRUE(PartUsageIndex().cells(PartFamily::Object, 5).empty());
+    EXPECT_EQ(index.cellCount(PartFamily::Object, 0), 20u * 20u - 3u) << "cells without an object are part 0";
+    EXPECT_TRUE(index.runs(PartFamily::Object, 4000).empty());
+    EXPECT_TRUE(index.runs(PartFamily::Object, -1).empty());
+    EXPECT_TRUE(PartUsageIndex().runs(PartFamily::Object, 5).empty());
+}
+
+TEST(PartUsageIndex, RunsAreTheLongestStretchesWithinARow) {
+    test::SmallWorld s;
+    for (int x = 3; x < 20; ++x) s.w.backgroundLayer[4][x] = 2;  // to the row's end
+    for (int x = 0; x < 5; ++x) s.w.backgroundLayer[5][x] = 2;   // the next row: a run of its own
+    s.w.backgroundLayer[5][6] = 2;
+    s.w.backgroundLayer[5][20] = 2;  // outside the map: not part of the run before it
+    PartUsageIndex index(s.w);
+    std::vector<std::tuple<int, int, int>> runs;
+    for (const CellRun& r : index.runs(PartFamily::Background, 2)) runs.emplace_back(r.x, r.y, r.length);
+    EXPECT_EQ(runs, (std::vector<std::tuple<int, int, int>>{{3, 4, 17}, {0, 5, 5}, {6, 5, 1}}));
+    EXPECT_EQ(index.cellCount(PartFamily::Background, 2), 23u);
+    EXPECT_EQ(index.runs(PartFamily::Background, 0).front().length, 20);
 }
 
 TEST(PartUsageIndex, ReferencesFollowTheKindsFieldsAndAppearingTables) {
