@@ -78,7 +78,7 @@ void addConvertCommand(CLI::App& app, CommandContext& context) {
         "convert",
         "reads IN as the editor reads it and writes OUT as the editor saves it (version 31); with --in-place, "
         "upgrades each FILE itself, keeping its old bytes as backup/<name><hour>.dat in its folder first");
-    command->add_option("IN OUT | FILE...", options->files, "IN and OUT, or with --in-place the files to upgrade")
+    command->add_option("FILES", options->files, "IN and OUT; with --in-place, every FILE to upgrade")
         ->required();
     command->add_flag("--in-place", options->inPlace,
                       "upgrade every FILE in place; goes on past a file it cannot read and exits with the worst status");

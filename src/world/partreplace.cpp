@@ -8,9 +8,10 @@
 namespace zeb::world {
 
 CellRun CellRegion::clip(CellRun run) const {
-    const int first = std::max<int>(run.x, x);
-    const int end = std::min<int>(run.x + run.length, x + width);
-    if (run.y < y || run.y - y >= height || end <= first) return {run.x, run.y, 0};
+    // In 64 bits: a region may reach as far as an int goes.
+    const std::int64_t first = std::max<std::int64_t>(run.x, x);
+    const std::int64_t end = std::min<std::int64_t>(run.x + run.length, std::int64_t{x} + width);
+    if (run.y < y || std::int64_t{run.y} - y >= height || end <= first) return {run.x, run.y, 0};
     return {static_cast<std::uint16_t>(first), run.y, static_cast<std::uint16_t>(end - first)};
 }
 

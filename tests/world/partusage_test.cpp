@@ -1,6 +1,7 @@
 // The part-usage index and replacePart.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -110,14 +111,16 @@ TEST(ReplacePart, ChangesCellsInTheRegionAndFieldsWhenAsked) {
         int cells, fields;
     };
     const Case cases[] = {
-        {"whole layer", {PartFamily::Object, 9, 4}, 3, 0},
-        {"with references", {PartFamily::Object, 9, 4, std::nullopt, true}, 3, 2},
+        {"whole layer", {PartFamily::Object, 9, 4}, 10, 0},
+        {"with references", {PartFamily::Object, 9, 4, std::nullopt, true}, 10, 2},
         {"region", {PartFamily::Object, 9, 4, CellRegion{0, 0, 5, 5}, true}, 2, 2},
         {"region touching one cell", {PartFamily::Object, 9, 4, CellRegion{19, 19, 1, 1}}, 1, 0},
+        {"region as far as an int goes", {PartFamily::Object, 9, 4, CellRegion{4, 4, INT_MAX, INT_MAX}}, 7, 0},
+        {"region cutting a run", {PartFamily::Object, 9, 4, CellRegion{4, 10, 3, 1}}, 3, 0},
         {"other layer", {PartFamily::Background, 9, 4, std::nullopt, true}, 1, 1},
         {"same part", {PartFamily::Object, 9, 9, std::nullopt, true}, 0, 0},
         {"outside the table", {PartFamily::Object, 9, 4000, std::nullopt, true}, 0, 0},
-        {"to the eraser", {PartFamily::Object, 9, 0}, 3, 0},
+        {"to the eraser", {PartFamily::Object, 9, 0}, 10, 0},
     };
     for (const Case& c : cases) {
         test::SmallWorld s;
@@ -126,6 +129,7 @@ TEST(ReplacePart, ChangesCellsInTheRegionAndFieldsWhenAsked) {
         test::SmallWorld::appear(s.object(2, ok::kMessage), 0, 9, 3, 3);
         test::SmallWorld::appear(s.object(3, ok::kMessage), 0, 9, 3, 3, 1);
         s.w.objectLayer[0][0] = s.w.objectLayer[4][4] = s.w.objectLayer[19][19] = 9;
+        for (int x = 2; x <= 8; ++x) s.w.objectLayer[10][x] = 9;  // one run of seven
         s.w.backgroundLayer[2][2] = 9;
         const auto saved = std::make_unique<World>(s.w);
         const World& before = *saved;
