@@ -53,7 +53,8 @@ bool namesObjectPart(const parts::FieldRow& row);
 bool expectsItem(const parts::FieldRow& row);
 
 // Calls `visit` for every reference held by a record in use, table by table (objects first),
-// record by record, slot by slot. A field holding 0 names nothing and is skipped; so is an empty
+// record by record; within a record the part-number fields in their field table's order, then the
+// appearing entries. A field holding 0 names nothing and is skipped; so is an empty
 // appearing entry (number, X and Y all 0). An entry with number 0 and a position is visited: it
 // names the eraser, part 0.
 void forEachPartReference(const World& world, const std::function<void(const PartReference&)>& visit);

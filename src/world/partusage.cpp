@@ -1,11 +1,8 @@
-// Building the part-usage index: a counting sort of each layer's cells and of the references by the
+// Building the part-usage index: a counting sort of each layer's runs and of the references by the
 // part they name, so that a look-up is two offsets into one array.
 #include "world/partusage.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstring>
 
 #include "parts/parttable.h"
 
@@ -30,29 +27,14 @@ T* PartUsageIndex::Grouped<T>::reserve(std::size_t n) {
 namespace {
 
 // Calls `run(part, x, y, length)` for the longest runs of one part along each row of the map.
-// Where a run ends is found from a byte per cell, set where the part changes: that comparison runs
-// vectorised over the row, and the walk then skips eight unchanged cells at a time.
 template <typename Run>
 void forEachRun(const Layer& layer, int mapSize, Run&& run) {
-    std::array<unsigned char, kMaxMapSize + 8> changes;
-    std::fill(changes.begin() + mapSize, changes.end(), 1);  // the row's end ends every run
     for (int y = 0; y < mapSize; ++y) {
         const LayerRow& row = layer[y];
-        changes[0] = 1;
-        for (int x = 1; x < mapSize; ++x) changes[x] = row[x] != row[x - 1];
         for (int x = 0; x < mapSize;) {
-            int end = x + 1;
-            for (;;) {
-                std::uint64_t word;
-                std::memcpy(&word, changes.data() + end, sizeof word);
-                if (word != 0) {
-                    end += std::countr_zero(word) / 8;
-                    break;
-                }
-                end += 8;
-            }
-            end = std::min(end, mapSize);
             const int n = row[x];
+            int end = x + 1;
+            while (end < mapSize && row[end] == n) ++end;
             if (isPartNumber(n)) run(n, x, y, end - x);
             x = end;
         }
