@@ -41,7 +41,8 @@ Coordinate decodeCoordinate(int stored, bool markerAllowed) {
 
 class Checker {
 public:
-    Checker(const World& world, const PartUsageIndex& index) : w_(world), index_(index), mapSize_(world.mapSize) {}
+    Checker(const World& world, const PartUsageIndex& index)
+        : w_(world), index_(index), mapSize_(std::clamp(world.mapSize, 0, kMaxMapSize)) {}
 
     std::vector<Finding> run() {
         cells();
