@@ -55,5 +55,7 @@ void addConvertCommand(CLI::App& app, CommandContext& context);
 void addCheckCommand(CLI::App& app, CommandContext& context);
 void addFindCommand(CLI::App& app, CommandContext& context);
 void addReplaceCommand(CLI::App& app, CommandContext& context);
+void addExportCommand(CLI::App& app, CommandContext& context);
+void addImportCommand(CLI::App& app, CommandContext& context);
 
 }  // namespace zeb

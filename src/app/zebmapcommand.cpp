@@ -88,6 +88,8 @@ int runZebmap(std::span<const std::string> args, std::ostream& out, std::ostream
     addCheckCommand(app, context);
     addFindCommand(app, context);
     addReplaceCommand(app, context);
+    addExportCommand(app, context);
+    addImportCommand(app, context);
 
     std::vector<const char*> argv{"zebmap"};
     for (const auto& a : args) argv.push_back(a.c_str());
