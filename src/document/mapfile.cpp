@@ -32,14 +32,16 @@ void showWrongPinWarning(const MapSession& s) {
     if (s.doc.pinMismatch) s.host->message(text::kWrongPin, text::kWarning);
 }
 
-LoadOutcome loadMapFile(MapSession& s) {
+LoadOutcome loadMapFile(MapSession& s) { return loadMapFileFrom(s, s.mapPath()); }
+
+LoadOutcome loadMapFileFrom(MapSession& s, const std::filesystem::path& file) {
     Host& host = *s.host;
     MapDocument& doc = s.doc;
     host.closePartEditors();
     host.closeCgChoice();
     host.forgetImageSet();
 
-    auto length = readFileBytes(s.mapPath(), s.codec.fileBuffer());
+    auto length = readFileBytes(file, s.codec.fileBuffer());
     if (!length) {
         cannotRead(s);
         return {LoadResult::NotRead, {false, 0, "cannot be opened for reading"}};
