@@ -51,7 +51,7 @@ class EditCommands {
 public:
     virtual ~EditCommands() = default;
     virtual void undo() = 0;
-    virtual void redo() = 0;
+    virtual void redo() {}
     virtual void copyPart() = 0;
     virtual void pastePart() = 0;
     virtual void copyScreen() = 0;
