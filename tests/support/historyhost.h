@@ -17,6 +17,7 @@ class HistoryHost : public EditorHost {
 public:
     void takeUndoSnapshot() override {
         RecordingHost::takeUndoSnapshot();
+        if (beforeSnapshot) beforeSnapshot();
         if (buffers) buffers->takeSnapshot();
     }
     void closePartEditors() override {
@@ -26,6 +27,7 @@ public:
     void setTitle(std::string_view t) override { title = t; }
 
     EditBuffers* buffers = nullptr;
+    std::function<void()> beforeSnapshot;
     // What the open part editor will apply as it closes; none: no editor is open.
     std::function<void()> openEditor;
 };
