@@ -323,6 +323,8 @@ TEST_F(EditingTest, UndoTakesBackOnePlacementAtATimeAndRedoPutsThemBack) {
     EXPECT_EQ(objectAt(5, 5), item);
     EXPECT_EQ(objectAt(6, 6), item);
     EXPECT_TRUE(window.windowTitle().endsWith(" *"));
+    keyInMainWindow(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(window.windowTitle().toStdString(), "ＺＥＢマップ作成ツール Ver3.10 [zebmap.dat]") << "the mark goes with the save";
 
     // An editor open at the Undo applies and closes first; its record then comes back as it was.
     clickPalette(Palette::Object, item, Qt::RightButton);
