@@ -21,7 +21,10 @@ void Editor::openStartMap(const StartLocation& location) {
     session.fileDetached = outcome.result == LoadResult::PinRefused;
     if (editCommands_) editCommands_->startHistory();
     showWrongPinWarning(session);
-    session.host->loadImageSet();
+    // A start without a readable map (missing, unreadable, wiped by a wrong PIN) names no picture:
+    // there is nothing to load and nothing to warn about beyond what the load said.
+    const World& world = *session.doc.world;
+    if (!textOf(world.gifImageName).empty() || !textOf(world.bmpImageName).empty()) session.host->loadImageSet();
     if (outcome.result == LoadResult::Loaded) offerRecovery();
 }
 

@@ -17,7 +17,6 @@
 #include "shell/commandids.h"
 #include "shell/shelltexts.h"
 #include "shell/titlemark.h"
-#include "shell/toolplacement.h"
 #include "ui/acceleratorrouting.h"
 #include "ui/autosavetimer.h"
 #include "ui/basicsettingsdialog.h"
@@ -29,6 +28,7 @@
 #include "ui/parteditorwindows.h"
 #include "ui/pinentrydialog.h"
 #include "ui/scrollrequest.h"
+#include "ui/startplacement.h"
 #include "ui/systemmessagesdialog.h"
 #include "ui/widgetfields.h"
 #include "ui_menu101.h"
@@ -160,22 +160,8 @@ void MainWindow::start(std::string_view argumentText) {
 }
 
 void MainWindow::placeToolWindows() {
-    // Shown first: a window's frame, by which the background palette goes under the object palette,
-    // is known only once it is on screen.
-    for (OwnedWindow kind : {OwnedWindow::ObjectPalette, OwnedWindow::BackgroundPalette, OwnedWindow::QuickView})
-        if (QWidget* w = owned(kind)) w->show();
-    const QRect frame = frameGeometry();
-    QWidget* objectPalette = owned(OwnedWindow::ObjectPalette);
-    const int paletteHeight = objectPalette ? objectPalette->frameGeometry().height() : 0;
-    ToolPlacement places = zeb::placeToolWindows(FrameRect{frame.left(), frame.top(), frame.left() + frame.width(),
-                                                      frame.top() + frame.height()},
-                                            screen()->geometry().width(), paletteHeight);
-    auto place = [&](OwnedWindow kind, Point at) {
-        if (QWidget* w = owned(kind)) w->move(at.x, at.y);
-    };
-    place(OwnedWindow::ObjectPalette, places.objectPalette);
-    place(OwnedWindow::BackgroundPalette, places.backgroundPalette);
-    place(OwnedWindow::QuickView, places.quickView);
+    placeStartWindows(*this, owned(OwnedWindow::ObjectPalette), owned(OwnedWindow::BackgroundPalette),
+                      owned(OwnedWindow::QuickView));
 }
 
 // Host
