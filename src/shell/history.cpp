@@ -57,9 +57,20 @@ MessageText& textEntry(World& w, int table, int index) {
 // Part records are compared in blocks first: a block that did not change costs one memcmp.
 constexpr int kRecordBlock = 64;
 
+// Layer rows too are compared in blocks first; only a block that changed is looked at row by row.
+constexpr int kRowBlock = 32;
+
 void findCells(std::vector<History::Step::Cells>& out, const Layer& now, Layer& base, int layer) {
     constexpr std::size_t rowBytes = sizeof(LayerRow);
     for (int y = 0; y < kMaxMapSize; ++y) {
+        if (y % kRowBlock == 0) {
+            const int rows = std::min(kRowBlock, kMaxMapSize - y);
+            const auto at = static_cast<std::size_t>(y);
+            if (std::memcmp(now[at].data(), base[at].data(), static_cast<std::size_t>(rows) * rowBytes) == 0) {
+                y += rows - 1;
+                continue;
+            }
+        }
         const std::int16_t* a = now[static_cast<std::size_t>(y)].data();
         std::int16_t* b = base[static_cast<std::size_t>(y)].data();
         if (std::memcmp(a, b, rowBytes) == 0) continue;
