@@ -363,10 +363,10 @@ ReadOutcome MapCodec::read(std::size_t length, const World& current) {
         w.systemTexts = current.systemTexts;  // not in files of these versions
     }
     if (!ok) return refuse("the file ends before its texts");
-    if (version >= kFirstScrambledPin && leadingInteger64(textOf(w.mapPin)) != 0)
-        setText(w.mapPin, unscramblePin(textOf(w.mapPin)));
+    const bool storedPinSet = leadingInteger64(textOf(w.mapPin)) != 0;
+    if (version >= kFirstScrambledPin && storedPinSet) setText(w.mapPin, unscramblePin(textOf(w.mapPin)));
     scratchReach_ = filled;
-    return {true, version, {}, bCount, oCount};
+    return {true, version, {}, bCount, oCount, storedPinSet};
 }
 
 // Clears what the scratch world may hold outside `kept` and what the old content reached beyond it;

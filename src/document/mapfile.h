@@ -16,11 +16,15 @@ enum class LoadResult {
 struct LoadOutcome {
     LoadResult result = LoadResult::NotRead;
     ReadOutcome file;  // what the codec made of the file: version, record counts, or the problem
+    // PinRefused without a prompt: the PIN text reads as 0, so no PIN can ever open the map.
+    bool noPinOpens = false;
 };
 
 // Loads the file named by doc.mapFileName from the session's folder. Callers then show the
 // wrong-PIN warning when doc.pinMismatch is set (showWrongPinWarning) and reload the image set.
 LoadOutcome loadMapFile(MapSession& session);
+// The same, reading the world from `file` (an autosave) while the map keeps its name and folder.
+LoadOutcome loadMapFileFrom(MapSession& session, const std::filesystem::path& file);
 
 // Saves the world as doc.mapFileName in the session's folder, with the hour's backup copy.
 bool saveMapFile(MapSession& session);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -348,6 +349,21 @@ TEST_F(EditingTest, EditorFromThePaletteWithItsCgChoiceIsSavedAndFoundAfterReloa
     EXPECT_EQ(world().objectParts[part][slot::kChipX], 80);
     EXPECT_EQ(world().objectParts[part][slot::kChipY], 40);
 
+    // A double click on the chip box: its first press opens the window, and the window stays the
+    // one it opened (with its scroll position) through the rest of the double click.
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(20, 20));
+    QPointer<CgChoiceWindow> opened(tools().cgChoice());
+    ASSERT_FALSE(opened.isNull());
+    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(20, 20), e->mapToGlobal(QPointF(20, 20)), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e, &second);
+    QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(20, 20));
+    QApplication::processEvents();
+    EXPECT_FALSE(opened.isNull());
+    EXPECT_EQ(tools().cgChoice(), opened.data());
+    EXPECT_EQ(e->findChildren<CgChoiceWindow*>().size(), 1);
+    opened->close();
+
     QTest::mouseClick(control<QPushButton>(e, parts::control::kConfirm), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(editor(Palette::Object), nullptr);
@@ -363,20 +379,27 @@ TEST_F(EditingTest, EditorFromThePaletteWithItsCgChoiceIsSavedAndFoundAfterReloa
     EXPECT_TRUE(answers.boxes.empty());
 }
 
-TEST_F(EditingTest, UndoAfterTwoPlacementsTakesBackTheSecondOnly) {
+TEST_F(EditingTest, UndoTakesBackOnePlacementAtATimeAndRedoPutsThemBack) {
     const int item = visibleObjectPart(parts::objectKind::kItem);
     clickPalette(Palette::Object, item);
-    const std::int16_t before = objectAt(6, 6);
+    const std::int16_t before5 = objectAt(5, 5);
+    const std::int16_t before6 = objectAt(6, 6);
     QTest::mouseClick(&area(), Qt::LeftButton, {}, cellCentre(5, 5));
     QTest::mouseClick(&area(), Qt::LeftButton, {}, cellCentre(6, 6));
     ASSERT_EQ(objectAt(6, 6), item);
 
     keyInMainWindow(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(objectAt(5, 5), item);
-    EXPECT_EQ(objectAt(6, 6), before);
+    EXPECT_EQ(objectAt(6, 6), before6);
     keyInMainWindow(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(objectAt(5, 5), before5);
+    keyInMainWindow(Qt::Key_Y, Qt::ControlModifier);
+    keyInMainWindow(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(objectAt(5, 5), item);
-    EXPECT_EQ(objectAt(6, 6), before);
+    EXPECT_EQ(objectAt(6, 6), item);
+    EXPECT_TRUE(window.windowTitle().endsWith(" *"));
+    keyInMainWindow(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(window.windowTitle().toStdString(), "ＺＥＢマップ作成ツール Ver3.10 [zebmap.dat]") << "the mark goes with the save";
 
     // An editor open at the Undo applies and closes first; its record then comes back as it was.
     clickPalette(Palette::Object, item, Qt::RightButton);
