@@ -66,7 +66,7 @@ void readFields(const RecordLayout& layout, const std::string& kind, const Json&
     requireObject(value, place);
     for (const auto& [key, field] : value.items()) {
         auto row = std::find_if(layout.fields.begin(), layout.fields.end(),
-                                [&key](const parts::FieldRow& r) { return r.key == key; });
+                                [&wanted = key](const parts::FieldRow& r) { return r.key == wanted; });
         if (row == layout.fields.end()) {
             std::string names;
             for (const parts::FieldRow& r : layout.fields) names += (names.empty() ? "" : ", ") + std::string(r.key);
@@ -199,7 +199,7 @@ void readPart(PartFamily family, const Json& value, const std::string& place, Pa
         else if (key == "unused_slots") readUnusedSlots(layout, kindText, item, at, record);
         else {
             auto group = std::find_if(layout.appearing.begin(), layout.appearing.end(),
-                                      [&key](const AppearingGroup& g) { return g.key == key; });
+                                      [&wanted = key](const AppearingGroup& g) { return g.key == wanted; });
             if (group == layout.appearing.end()) refuse(at, "unknown key for a " + kindText);
             readAppearing(*group, item, at, record);
         }

@@ -83,7 +83,7 @@ void readSystemMessages(const Json& j, World& w) {
     requireObject(j, place);
     auto storage = systemMessageStorage();
     for (const auto& [name, value] : j.items()) {
-        auto s = std::ranges::find_if(storage, [&name](const SystemMessageStorage& st) { return st.key == name; });
+        auto s = std::ranges::find_if(storage, [&wanted = name](const SystemMessageStorage& st) { return st.key == wanted; });
         if (s == storage.end()) refuse(member(place, name), "unknown system message");
         setText(systemMessageText(w, *s), worldTextAt(value, member(place, name), kLongestText));
     }
