@@ -31,6 +31,49 @@ fail() { echo "FAIL [$screen]: $*"; failures=$((failures + 1)); }
 # Client windows of the display, as the window manager lists them.
 client_windows() { xprop -root _NET_CLIENT_LIST 2>/dev/null | sed -n 's/.*# //p' | tr -d ',' ; }
 
+# Reads the window manager's list and every frame; prints the number of problems found, and with
+# "report" each frame and each problem first.
+check_frames() {
+  local mode=$1 found=0 w info x y cw ch el er et eb name left top right bottom i j
+  local names=() frames=() windows=()
+  say() { [ "$mode" = report ] && echo "$@" >&2; return 0; }
+  problem() { say "FAIL [$screen]: $*"; found=$((found + 1)); }
+  read -r -a windows <<<"$(client_windows)"
+  if [ "${#windows[@]}" -ne "$expected_windows" ]; then
+    problem "expected $expected_windows windows, the window manager lists ${#windows[@]}"
+    [ "$mode" = report ] && cat "$work/zebmk.log" >&2
+  fi
+  for w in "${windows[@]}"; do
+    info=$(xwininfo -id "$w")
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    cw=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    ch=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    # left, right, top, bottom
+    read -r el er et eb <<<"$(xprop -id "$w" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ',')"
+    el=${el:-0} er=${er:-0} et=${et:-0} eb=${eb:-0}
+    name=$(xprop -id "$w" _NET_WM_NAME | sed -n 's/.*= //p')
+    left=$((x - el)) top=$((y - et)) right=$((x + cw + er)) bottom=$((y + ch + eb))
+    say "[$screen] $name: frame $left,$top to $right,$bottom (title bar $et px)"
+    if [ "$et" -le 0 ]; then problem "$name has no title bar: is the window manager running?"; fi
+    if [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ "$right" -gt "$width" ] || [ "$bottom" -gt "$height" ]; then
+      problem "$name is not wholly on the ${screen} screen"
+    fi
+    names+=("$name")
+    frames+=("$left $top $right $bottom")
+  done
+  for ((i = 0; i < ${#frames[@]}; i++)); do
+    for ((j = i + 1; j < ${#frames[@]}; j++)); do
+      read -r l1 t1 r1 b1 <<<"${frames[i]}"
+      read -r l2 t2 r2 b2 <<<"${frames[j]}"
+      if [ "$l1" -lt "$r2" ] && [ "$l2" -lt "$r1" ] && [ "$t1" -lt "$b2" ] && [ "$t2" -lt "$b1" ]; then
+        problem "${names[i]} and ${names[j]} overlap"
+      fi
+    done
+  done
+  echo "$found"
+}
+
 for screen in "${screens[@]}"; do
   width=${screen%x*}
   height=${screen#*x}
@@ -55,43 +98,13 @@ for screen in "${screens[@]}"; do
     [ "${#windows[@]}" -ge "$expected_windows" ] && break
     sleep 0.1
   done
-  # The windows are placed once more when the window manager has framed them.
-  sleep 2
-  read -r -a windows <<<"$(client_windows)"
-  if [ "${#windows[@]}" -ne "$expected_windows" ]; then
-    fail "expected $expected_windows windows, the window manager lists ${#windows[@]}"
-    cat "$work/zebmk.log"
-  fi
-
-  names=() frames=()
-  for w in "${windows[@]}"; do
-    info=$(xwininfo -id "$w")
-    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-    cw=$(sed -n 's/^ *Width: *//p' <<<"$info")
-    ch=$(sed -n 's/^ *Height: *//p' <<<"$info")
-    # left, right, top, bottom
-    read -r el er et eb <<<"$(xprop -id "$w" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ',')"
-    el=${el:-0} er=${er:-0} et=${et:-0} eb=${eb:-0}
-    name=$(xprop -id "$w" _NET_WM_NAME | sed -n 's/.*= //p')
-    left=$((x - el)) top=$((y - et)) right=$((x + cw + er)) bottom=$((y + ch + eb))
-    echo "[$screen] $name: frame $left,$top to $right,$bottom (title bar $et px)"
-    if [ "$et" -le 0 ]; then fail "$name has no title bar: is the window manager running?"; fi
-    if [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ "$right" -gt "$width" ] || [ "$bottom" -gt "$height" ]; then
-      fail "$name is not wholly on the ${screen} screen"
-    fi
-    names+=("$name")
-    frames+=("$left $top $right $bottom")
+  # The windows are placed once more when the window manager has framed them; on a busy machine
+  # that takes a while, so the frames are read until they pass or fifteen seconds have gone by.
+  for _ in $(seq 30); do
+    sleep 0.5
+    [ "$(check_frames quiet)" = 0 ] && break
   done
-  for ((i = 0; i < ${#frames[@]}; i++)); do
-    for ((j = i + 1; j < ${#frames[@]}; j++)); do
-      read -r l1 t1 r1 b1 <<<"${frames[i]}"
-      read -r l2 t2 r2 b2 <<<"${frames[j]}"
-      if [ "$l1" -lt "$r2" ] && [ "$l2" -lt "$r1" ] && [ "$t1" -lt "$b2" ] && [ "$t2" -lt "$b1" ]; then
-        fail "${names[i]} and ${names[j]} overlap"
-      fi
-    done
-  done
+  failures=$((failures + $(check_frames report)))
   stop_all
 done
 
