@@ -31,6 +31,7 @@ void EditBuffers::undo() {
     closeEditors();
     session_.doc.unsavedChanges = true;
     snapshot_.restore(session_.doc);
+    session_.host->worldChanged();
     session_.host->repaint(View::MainWindow);
     session_.host->repaint(View::ObjectPalette);
     session_.host->repaint(View::BackgroundPalette);
@@ -58,6 +59,8 @@ void EditBuffers::pasteScreen() {
     zeb::pasteScreen(screen_, *session_.doc.world, state_.viewColumn, state_.viewRow);
     // Up to 242 cells change; without the flag Exit would drop them without asking.
     session_.doc.unsavedChanges = true;
+    session_.host->cellsChanged({state_.viewColumn, state_.viewRow, state_.viewColumn + kViewCells - 1,
+                                 state_.viewRow + kViewCells - 1});
     session_.host->repaint(View::MainWindow);
 }
 

@@ -167,6 +167,8 @@ void Editor::newMap() {
     clearText(w.gifImageName);
     host.forgetImageSet();
 
+    host.worldChanged();
+
     setText(session.doc.mapFileName, "newmap.dat");
     host.setTitle(windowTitle(session.doc));
     windows.openBasicSettings();

@@ -150,5 +150,15 @@ TEST_F(EditBuffersTest, PasteScreenWritesAtTheViewOriginAndMarksTheWorldUnsaved)
     EXPECT_EQ(world().objectLayer[35][25], 77);
 }
 
+TEST_F(EditBuffersTest, UndoChangesTheWholeWorldPasteScreenOnlyTheViewsCells) {
+    state.viewColumn = 30;
+    state.viewRow = 40;
+    buffers.pasteScreen();
+    EXPECT_EQ(host.changedAreas, (std::vector<CellArea>{{30, 40, 40, 50}}));
+    EXPECT_EQ(host.worldChanges, 0);
+    buffers.undo();
+    EXPECT_EQ(host.worldChanges, 1);
+}
+
 }  // namespace
 }  // namespace zeb
