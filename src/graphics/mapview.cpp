@@ -3,7 +3,8 @@
 
 #include <QPainter>
 
-#include "graphics/chipdrawing.h"
+#include "graphics/cellgrid.h"
+#include "graphics/cellpainter.h"
 #include "graphics/graphicstexts.h"
 #include "graphics/imageset.h"
 #include "graphics/linedrawing.h"
@@ -16,20 +17,8 @@ namespace {
 constexpr int kViewPixels = kViewCells * kCellPixels;  // 440
 
 void drawGrid(QPainter& painter, const EditorState& state) {
-    const QColor blue = QColor::fromRgb(kGridColour);
-    for (int x = kCellPixels; x <= 10 * kCellPixels; x += kCellPixels)
-        drawLine(painter, x, kModeBarPixels, x, kClientHeight, blue);
-    for (int y = kModeBarPixels + kCellPixels; y <= kModeBarPixels + 10 * kCellPixels; y += kCellPixels)
-        drawLine(painter, 0, y, kClientWidth, y, blue);
-
-    // Two-pixel lines through the middle of the cells whose map column or row is a multiple of 10:
-    // the first and the last view column both have one when the origin is such a multiple.
-    const QColor red = QColor::fromRgb(kTenCellColour);
-    const int kx = state.viewColumn % 10;
-    const int ky = state.viewRow % 10;
-    for (int x : {420 - 40 * kx, 421 - 40 * kx, 20 - 40 * kx, 21 - 40 * kx})
-        drawLine(painter, x, kModeBarPixels, x, kClientHeight, red);
-    for (int y : {440 - 40 * ky, 441 - 40 * ky, 40 - 40 * ky, 41 - 40 * ky}) drawLine(painter, 0, y, kClientWidth, y, red);
+    const QRect view(state.viewColumn, state.viewRow, kViewCells, kViewCells);
+    drawCellGrid(painter, 0, kModeBarPixels, kCellPixels, view, view);
 }
 
 // Cell index of the far side of the dragged block on one axis: the larger index moves one on so the
@@ -60,29 +49,11 @@ void drawPlainRectangle(QPainter& painter, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 void drawCells(QPainter& painter, const MapViewScene& scene) {
-    const World& world = scene.world;
-    for (int r = 0; r < kViewCells; ++r) {
-        const int my = scene.state.viewRow + r;
-        for (int c = 0; c < kViewCells; ++c) {
-            const int mx = scene.state.viewColumn + c;
-            const int x = kCellPixels * c;
-            const int y = kModeBarPixels + kCellPixels * r;
-            if (mx < 0 || my < 0 || mx >= kMaxMapSize || my >= kMaxMapSize) {
-                painter.fillRect(x, y, kCellPixels, kCellPixels, Qt::black);
-                continue;
-            }
-            const int background = world.backgroundLayer[my][mx];
-            const PartRecord& b = world.backgroundParts[background >= 0 && background < kMaxParts ? background : 0];
-            drawChip(painter, scene.images, x, y, b[slot::kChipX], b[slot::kChipY]);
-            const int object = world.objectLayer[my][mx];
-            if (object > 0 && object < kMaxParts) {
-                const PartRecord& o = world.objectParts[object];
-                drawChipTransparent(painter, scene.images, x, y, o[slot::kChipX], o[slot::kChipY]);
-            }
-            if (mx == world.playerStart.x && my == world.playerStart.y)
-                drawChipTransparent(painter, scene.images, x, y, kPlayerMarkerX, kPlayerMarkerY);
-        }
-    }
+    const CellPainter cells(scene.images, kCellPixels);
+    for (int r = 0; r < kViewCells; ++r)
+        for (int c = 0; c < kViewCells; ++c)
+            cells.drawCell(painter, kCellPixels * c, kModeBarPixels + kCellPixels * r, scene.world,
+                           scene.state.viewColumn + c, scene.state.viewRow + r, CellLayers{});
 }
 
 void paintMapView(QPainter& painter, const MapViewScene& scene) {

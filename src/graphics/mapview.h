@@ -5,6 +5,8 @@
 #include <QColor>
 
 #include "document/mapdocument.h"
+#include "graphics/cellgrid.h"
+#include "graphics/cellpainter.h"
 #include "shell/editorstate.h"
 #include "shell/mapmouse.h"
 
@@ -14,13 +16,8 @@ namespace zeb {
 
 class ImageSet;
 
-// Colours of the view.
-inline constexpr QRgb kGridColour = 0xFF0000FFu;       // blue: every cell
-inline constexpr QRgb kTenCellColour = 0xFFFF0000u;    // red: every 10th map column and row, drag, frames
+// Colours of the view besides the grid's.
 inline constexpr QRgb kCurrentModeColour = 0xFFFF8080u;
-// The player's start is drawn with the chip at (160, 0).
-inline constexpr int kPlayerMarkerX = 160;
-inline constexpr int kPlayerMarkerY = 0;
 
 struct MapViewScene {
     const World& world;
