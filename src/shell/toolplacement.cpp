@@ -1,6 +1,8 @@
 // The start-up placement of the tool windows.
 #include "shell/toolplacement.h"
 
+#include <algorithm>
+
 namespace zeb {
 
 ToolPlacement placeToolWindows(const FrameRect& main, int screenWidth, int objectPaletteHeight) {
@@ -11,6 +13,21 @@ ToolPlacement placeToolWindows(const FrameRect& main, int screenWidth, int objec
     p.backgroundPalette = {p.objectPalette.x, p.objectPalette.y + objectPaletteHeight};
     p.quickView = {0, main.bottom};
     return p;
+}
+
+FrameRect placeOverview(const FrameRect& main, const FrameRect& tools, const FrameRect& screen, int wantedSide) {
+    auto sized = [&](int left, int top) {
+        const int width = std::max(0, std::min(wantedSide, screen.right - left));
+        const int height = std::max(0, std::min(wantedSide, screen.bottom - top));
+        return FrameRect{left, top, left + width, top + height};
+    };
+    const int besideTools = std::max(main.right, tools.right);
+    if (screen.right - besideTools >= kOverviewMinSide) return sized(besideTools, main.top);
+    const int belowAll = std::max(main.bottom, tools.bottom);
+    if (screen.bottom - belowAll >= kOverviewMinSide) return sized(screen.left, belowAll);
+    const FrameRect corner = sized(screen.left, screen.top);
+    const int width = corner.right - corner.left;
+    return FrameRect{screen.right - width, screen.top, screen.right, corner.bottom};
 }
 
 }  // namespace zeb

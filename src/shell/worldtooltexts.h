@@ -13,6 +13,8 @@ inline constexpr std::string_view kGoToItem = "指定座標へ移動(&G)\tCtrl+G
 inline constexpr std::string_view kGoToTitle = "指定座標へ移動";
 inline constexpr std::string_view kGoToX = "Ｘ座標";
 inline constexpr std::string_view kGoToY = "Ｙ座標";
+inline constexpr std::string_view kGoToButton = "移動";
+inline constexpr std::string_view kCancelButton = "取り消し";
 
 // A coordinate typed in the go-to dialog that is not a cell of the map: "「Ｘ座標」には 0 以上 500
 // 以下の数字を入力してください。" with the map's last column or row.

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "graphics/mapview.h"
+#include "graphics/viewmarks.h"
 
 namespace zeb {
 
@@ -26,6 +27,7 @@ void MapViewHandler::paint(QPainter& painter, const QRect& dirty) {
             drawModeBar(off, scene);
         } else {
             paintMapView(off, scene);
+            drawOutlinedCell(off, editor_.state);
         }
     }
     painter.drawImage(dirty.topLeft(), frame_, dirty);

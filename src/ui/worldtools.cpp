@@ -1,0 +1,152 @@
+// Building the tools for large worlds into the main window.
+#include "ui/worldtools.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QScreen>
+#include <QWheelEvent>
+
+#include "shell/overviewrules.h"
+#include "shell/toolplacement.h"
+#include "shell/viewnavigation.h"
+#include "shell/worldtoolcommands.h"
+#include "shell/worldtooltexts.h"
+#include "ui/editortools.h"
+#include "ui/gotodialog.h"
+#include "ui/mainwindow.h"
+#include "ui/maparea.h"
+#include "ui/overviewwindow.h"
+#include "ui/palettewindow.h"
+#include "ui/quickviewwindow.h"
+#include "ui/widgetfields.h"
+
+namespace zeb {
+namespace {
+
+constexpr int kWheelNotch = 120;  // angle delta of one notch, in eighths of a degree
+// The overview first shows the map at up to this many pixels a side (more cells per pixel never).
+constexpr int kOverviewFirstSide = 600;
+
+FrameRect frameOf(const QWidget& w) {
+    const QRect f = w.frameGeometry();
+    return {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()};
+}
+
+FrameRect unite(const FrameRect& a, const FrameRect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+WorldTools::WorldTools(MainWindow& window) : QObject(&window), window_(window) {
+    overview_ = new OverviewWindow(window.editor(), window.tools().images(), window.toolOwner());
+    connect(overview_, &OverviewWindow::closed, this, [this] { overviewItem_->setChecked(false); });
+
+    auto* viewMenu = window.findChild<QMenu*>(QStringLiteral("viewMenu"));
+    auto* editMenu = window.findChild<QMenu*>(QStringLiteral("editMenu"));
+    overviewItem_ = addCommand(viewMenu, command::kShowOverview, text::kShowOverviewItem, QKeySequence(Qt::Key_F6));
+    overviewItem_->setCheckable(true);
+    connect(overviewItem_, &QAction::toggled, this, [this](bool shown) { setOverviewShown(shown); });
+    editMenu->addSeparator();
+    QAction* goToItem = addCommand(editMenu, command::kGoTo, text::kGoToItem, QKeySequence(Qt::CTRL | Qt::Key_G));
+    // Ctrl+Shift+G types the same control character as Ctrl+G, as with menu 101's Ctrl keys.
+    goToItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)});
+    connect(goToItem, &QAction::triggered, this, &WorldTools::goTo);
+
+    window.mapArea().installEventFilter(this);
+    window.installEventFilter(this);
+}
+
+WorldTools::~WorldTools() {
+    window_.mapArea().removeEventFilter(this);
+    window_.removeEventFilter(this);
+}
+
+QAction* WorldTools::addCommand(QMenu* menu, int id, std::string_view text, const QKeySequence& key) {
+    auto* action = new QAction(QString::fromUtf8(text.data(), qsizetype(text.size())), &window_);
+    action->setObjectName(controlName(id));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    menu->addAction(action);
+    window_.addAction(action);  // the key works also where the menu is not involved
+    return action;
+}
+
+void WorldTools::cellsChanged(const CellArea& area) { overview_->cellsChanged(area); }
+void WorldTools::worldChanged() { overview_->worldChanged(); }
+void WorldTools::viewChanged() { overview_->viewChanged(); }
+
+void WorldTools::setOverviewShown(bool shown) {
+    if (overviewItem_->isChecked() != shown) overviewItem_->setChecked(shown);  // toggles back here
+    if (shown == overview_->isVisible()) return;
+    if (!shown) {
+        overview_->hide();
+        return;
+    }
+    if (!overviewPlaced_) placeOverview();
+    overview_->show();
+    overview_->viewChanged();
+}
+
+void WorldTools::placeOverview() {
+    overviewPlaced_ = true;
+    // Outer frames: the tool windows are shown by now, so their window manager's frames are known;
+    // the overview's own frame is taken to be like the object palette's.
+    FrameRect tools = frameOf(window_);
+    QMargins frameMargins;
+    for (QWidget* w : {static_cast<QWidget*>(&window_.tools().palette(Palette::Object)),
+                       static_cast<QWidget*>(&window_.tools().palette(Palette::Background)),
+                       static_cast<QWidget*>(&window_.tools().quickView())}) {
+        if (!w->isVisible()) continue;
+        tools = unite(tools, frameOf(*w));
+        const QRect f = w->frameGeometry(), g = w->geometry();
+        frameMargins = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    }
+    const int mapSize = window_.session().doc.world->mapSize;
+    const int side = mapSize * fittingCellPixels(mapSize, kOverviewFirstSide, kOverviewFirstSide);
+    const QRect screen = window_.screen()->availableGeometry();
+    const FrameRect placed =
+        zeb::placeOverview(frameOf(window_), tools, {screen.left(), screen.top(), screen.right() + 1, screen.bottom() + 1},
+                           side + std::max(frameMargins.left() + frameMargins.right(), frameMargins.top() + frameMargins.bottom()));
+    const QRect outer(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
+    overview_->resize(outer.marginsRemoved(frameMargins).size().expandedTo(overview_->minimumSize()));
+    overview_->move(outer.topLeft());
+}
+
+void WorldTools::goTo() {
+    GoToDialog dialog(window_.editor(), &window_);
+    dialog.exec();
+}
+
+bool WorldTools::wheelOverMapView(QEvent* event) {
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPoint delta = wheel->angleDelta();
+    // Shift turns the wheel to the columns; a sideways wheel (or one a desktop turned for Shift)
+    // moves them too.
+    const bool columns = (wheel->modifiers() & Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0);
+    int& rest = wheelRest_[columns ? 0 : 1];
+    rest += delta.y() != 0 ? delta.y() : delta.x();
+    const int notches = rest / kWheelNotch;
+    rest -= notches * kWheelNotch;
+    // Turned away from the author: up, or to the left.
+    if (notches != 0) scrollByWheel(window_.editor(), columns ? Axis::Horizontal : Axis::Vertical, -notches);
+    wheel->accept();
+    return true;
+}
+
+bool WorldTools::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_.mapArea() && event->type() == QEvent::Wheel) return wheelOverMapView(event);
+    if (watched == &window_ && event->type() == QEvent::WindowStateChange && overview_) {
+        // The overview goes and comes back with the main window, like the palettes.
+        if (window_.isMinimized()) {
+            overviewBeforeMinimise_ = overview_->isVisible();
+            overview_->hide();
+        } else if (overviewBeforeMinimise_) {
+            overview_->show();
+            overviewBeforeMinimise_ = false;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zeb
