@@ -13,6 +13,11 @@ std::string text::coordinateRangeMessage(std::string_view name, int last) {
     return "「" + std::string(name) + "」には 0 以上 " + std::to_string(last) + " 以下の数字を入力してください。";
 }
 
+std::string text::regionMessage(int last) {
+    return "「範囲指定」の数値範囲が規定値を超えています。\n X と Y は 0 以上 " + std::to_string(last) +
+           " 以下、幅と高さは 1 以上を指定してください。";
+}
+
 void scrollByWheel(Editor& editor, Axis axis, int steps) {
     const ScrollRequest request = steps > 0 ? ScrollRequest::LineForward : ScrollRequest::LineBack;
     for (int i = 0; i < (steps > 0 ? steps : -steps); ++i) editor.scroll(axis, request);
