@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QWheelEvent>
 
@@ -11,8 +12,13 @@
 #include "shell/viewnavigation.h"
 #include "shell/worldtoolcommands.h"
 #include "shell/worldtooltexts.h"
+#include "shell/checkfindings.h"
+#include "ui/checkwindow.h"
 #include "ui/editortools.h"
+#include "ui/findpartwindow.h"
 #include "ui/gotodialog.h"
+#include "ui/parteditordialog.h"
+#include "ui/parteditorwindows.h"
 #include "ui/mainwindow.h"
 #include "ui/maparea.h"
 #include "ui/overviewwindow.h"
@@ -26,6 +32,11 @@ namespace {
 constexpr int kWheelNotch = 120;  // angle delta of one notch, in eighths of a degree
 // The overview first shows the map at up to this many pixels a side (more cells per pixel never).
 constexpr int kOverviewFirstSide = 600;
+
+int selectedPart(MainWindow& window, Palette table) {
+    const PartSelection& selection = window.tools().selection();
+    return table == Palette::Object ? selection.objectPart : selection.backgroundPart;
+}
 
 FrameRect frameOf(const QWidget& w) {
     const QRect f = w.frameGeometry();
@@ -52,6 +63,11 @@ WorldTools::WorldTools(MainWindow& window) : QObject(&window), window_(window) {
     // Ctrl+Shift+G types the same control character as Ctrl+G, as with menu 101's Ctrl keys.
     goToItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)});
     connect(goToItem, &QAction::triggered, this, &WorldTools::goTo);
+    connect(addCommand(editMenu, command::kFindPart, text::kFindItem, {}), &QAction::triggered, this,
+            &WorldTools::findSelectedPart);
+    connect(addCommand(editMenu, command::kCheckWorld, text::kCheckItem, {}), &QAction::triggered, this, [this] { check(); });
+    addFindButton(Palette::Object);
+    addFindButton(Palette::Background);
 
     window.mapArea().installEventFilter(this);
     window.installEventFilter(this);
@@ -118,6 +134,77 @@ void WorldTools::goTo() {
     dialog.exec();
 }
 
+void WorldTools::addFindButton(Palette table) {
+    // Right of the part number texts, above the two buttons of the template.
+    PaletteWindow& palette = window_.tools().palette(table);
+    auto* button = new QPushButton(QString::fromUtf8(text::kFindButton.data(), qsizetype(text::kFindButton.size())), &palette);
+    button->setGeometry(palette.width() - 106, 121, 100, 21);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this,
+            [this, table] { findPart(table, selectedPart(window_, table)); });
+}
+
+FindPartWindow& WorldTools::findPart(Palette table, int part) {
+    if (!findWindow_) {
+        FindPartHooks hooks{[this](CellPosition cell) { showCell(cell); },
+                            [this](Palette t, int p) { openPartEditor(t, p); }};
+        findWindow_ = new FindPartWindow(window_.editor(), std::move(hooks), window_.toolOwner());
+    }
+    findWindow_->find(table, part);
+    findWindow_->show();
+    findWindow_->raise();
+    return *findWindow_;
+}
+
+void WorldTools::findSelectedPart() {
+    Palette table = Palette::Object;
+    switch (window_.activeWindow()) {
+    case ActiveWindow::ObjectPalette: table = Palette::Object; break;
+    case ActiveWindow::BackgroundPalette: table = Palette::Background; break;
+    default: {
+        const EditMode mode = window_.editor().state.mode;
+        table = mode == EditMode::PlaceBackground || mode == EditMode::EditBackground ? Palette::Background : Palette::Object;
+    }
+    }
+    findPart(table, selectedPart(window_, table));
+}
+
+CheckWindow& WorldTools::check() {
+    if (!checkWindow_)
+        checkWindow_ = new CheckWindow(window_.editor(), [this](const FindingTarget& t) { goToFinding(t); },
+                                       window_.toolOwner());
+    checkWindow_->run();
+    checkWindow_->show();
+    checkWindow_->raise();
+    return *checkWindow_;
+}
+
+void WorldTools::showCell(CellPosition cell) {
+    Editor& editor = window_.editor();
+    editor.state.outlinedCell = MapCell{cell.x, cell.y};
+    centreViewOn(editor, cell.x, cell.y);
+}
+
+void WorldTools::openPartEditor(Palette table, int part, int fieldId) {
+    Host& host = window_;
+    host.closePartEditors();
+    host.takeUndoSnapshot();
+    host.openPartEditor(table, part);
+    PartEditorDialog* editor = window_.tools().partEditors().editor(table);
+    if (!editor) return;
+    editor->activateWindow();
+    if (QWidget* field = fieldId ? editor->findChild<QWidget*>(controlName(fieldId)) : nullptr) field->setFocus();
+}
+
+void WorldTools::goToFinding(const FindingTarget& target) {
+    switch (target.kind) {
+    case FindingTarget::Kind::Cell: showCell(target.cell); break;
+    case FindingTarget::Kind::PartEditor: openPartEditor(target.table, target.part, target.fieldId); break;
+    case FindingTarget::Kind::BasicSettings: window_.openBasicSettings(); break;
+    case FindingTarget::Kind::None: break;
+    }
+}
+
 bool WorldTools::wheelOverMapView(QEvent* event) {
     auto* wheel = static_cast<QWheelEvent*>(event);
     const QPoint delta = wheel->angleDelta();
@@ -136,14 +223,18 @@ bool WorldTools::wheelOverMapView(QEvent* event) {
 
 bool WorldTools::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_.mapArea() && event->type() == QEvent::Wheel) return wheelOverMapView(event);
-    if (watched == &window_ && event->type() == QEvent::WindowStateChange && overview_) {
-        // The overview goes and comes back with the main window, like the palettes.
-        if (window_.isMinimized()) {
-            overviewBeforeMinimise_ = overview_->isVisible();
-            overview_->hide();
-        } else if (overviewBeforeMinimise_) {
-            overview_->show();
-            overviewBeforeMinimise_ = false;
+    if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
+        // The windows go and come back with the main window, like the palettes.
+        const std::array<QWidget*, 3> windows{overview_, findWindow_, checkWindow_};
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            if (!windows[i]) continue;
+            if (window_.isMinimized()) {
+                shownBeforeMinimise_[i] = windows[i]->isVisible();
+                windows[i]->hide();
+            } else if (shownBeforeMinimise_[i]) {
+                windows[i]->show();
+                shownBeforeMinimise_[i] = false;
+            }
         }
     }
     return QObject::eventFilter(watched, event);

@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, MenuHasEveryItemInOrderWithItsKey) {
     const std::vector<std::pair<QString, std::vector<int>>> expected = {
         {"ファイル(&F)", {40001, 40002, 40016, 40003, 0, 40018, 0, 40017}},
         {"編集(&E)", {40008, 40035, 0, 40015, 0, 40032, 40026, 40027, 40033, 40034, 0, 40009, 40010, 40011, 40012, 40014,
-                      0, 40102}},
+                      0, 40102, 40103, 40104}},
         {"表示(&V)", {40004, 40023, 40024, 40025, 40101}},
     };
     const QList<QAction*> popups = window.menuBar()->actions();
