@@ -48,5 +48,7 @@ std::optional<CommandMap> loadCommandMap(const std::filesystem::path& path, cons
 // The subcommands.
 void addInfoCommand(CLI::App& app, CommandContext& context);
 void addConvertCommand(CLI::App& app, CommandContext& context);
+void addExportCommand(CLI::App& app, CommandContext& context);
+void addImportCommand(CLI::App& app, CommandContext& context);
 
 }  // namespace zeb

@@ -116,6 +116,8 @@ int runZebmap(std::span<const std::string> args, std::ostream& out, std::ostream
     app.require_subcommand(1);
     addInfoCommand(app, context);
     addConvertCommand(app, context);
+    addExportCommand(app, context);
+    addImportCommand(app, context);
 
     std::vector<const char*> argv{"zebmap"};
     for (const auto& a : args) argv.push_back(a.c_str());

@@ -13,6 +13,7 @@
 #include "shell/commandline.h"
 #include "ui/mainwindow.h"
 #include "ui/messagebox.h"
+#include "ui/qttranslation.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);  // the tool windows are not the editor
+    zeb::installQtJapanese();
     zeb::installFontSubstitutions();
     app.setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     zeb::setMessagesToStandardError(screenshot);

@@ -14,6 +14,12 @@ void copyBlock(QPainter& painter, const QImage& surface, int x, int y, int sx, i
 }
 
 void drawChip(QPainter& painter, const ImageSet& images, int x, int y, int chipX, int chipY) {
+    // Before any picture is loaded (a start without a readable map) the world shows as a blank
+    // sheet, not as black cells that look like a broken picture.
+    if (images.chipSurface().isNull()) {
+        painter.fillRect(x, y, kChipPixels, kChipPixels, Qt::white);
+        return;
+    }
     drawChip(painter, images.chipSurface(), x, y, chipX, chipY);
 }
 

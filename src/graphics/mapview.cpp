@@ -2,6 +2,7 @@
 #include "graphics/mapview.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "graphics/cellgrid.h"
 #include "graphics/cellpainter.h"
@@ -46,6 +47,24 @@ void drawPlainRectangle(QPainter& painter, int x1, int y1, int x2, int y2) {
     painter.fillRect(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2, Qt::white);
 }
 
+// The column and row readouts: X at 4 and Y at 50 as long as they have room there. A four-digit
+// value (column or row 1000) pushes Y along, and when both no longer fit before the first mode
+// label they are drawn narrower rather than run into each other or into the label.
+void drawReadouts(QPainter& painter, const QString& x, const QString& y) {
+    constexpr int kLeft = 4;
+    constexpr int kClassicY = 50;
+    constexpr int kRight = 94;  // two pixels short of the first mode label
+    constexpr int kGap = 4;
+    const int yAt = std::max(kClassicY - kLeft, textWidth(x) + kGap);
+    const int width = yAt + textWidth(y);
+    painter.save();
+    painter.translate(kLeft, 0);
+    if (width > kRight - kLeft) painter.scale(static_cast<double>(kRight - kLeft) / width, 1.0);
+    drawTextAt(painter, 0, 1, x);
+    drawTextAt(painter, yAt, 1, y);
+    painter.restore();
+}
+
 }  // namespace
 
 void drawCells(QPainter& painter, const MapViewScene& scene) {
@@ -71,8 +90,8 @@ void drawModeLabel(QPainter& painter, int x, int y, EditMode labelMode, EditMode
 void drawModeBar(QPainter& painter, const MapViewScene& scene) {
     drawPlainRectangle(painter, 0, 0, kClientWidth, kModeBarPixels);
     // A pointer on the mode bar itself divides to the top view row.
-    drawTextAt(painter, 4, 1, QString::asprintf("X=%2d ", scene.pointer.x / kCellPixels + scene.state.viewColumn));
-    drawTextAt(painter, 50, 1, QString::asprintf("Y=%2d ", scene.pointer.y / kCellPixels + scene.state.viewRow));
+    drawReadouts(painter, QString::asprintf("X=%2d", scene.pointer.x / kCellPixels + scene.state.viewColumn),
+                 QString::asprintf("Y=%2d", scene.pointer.y / kCellPixels + scene.state.viewRow));
     const int labelY = scene.state.xpLook ? 1 : 2;
     constexpr int kLabelX[5] = {96, 165, 234, 303, 372};
     for (int mode = 0; mode < 5; ++mode)

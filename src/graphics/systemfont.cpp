@@ -26,4 +26,9 @@ int drawTextAt(QPainter& painter, int x, int y, const QString& text, std::option
     return width;
 }
 
+int textWidth(const QString& text) {
+    static const QFontMetrics metrics(systemFont());
+    return metrics.horizontalAdvance(text);
+}
+
 }  // namespace zeb

@@ -17,4 +17,7 @@ QFont systemFont();
 // cell is filled with it first, otherwise what is under the glyphs stays. Gives the cell's width.
 int drawTextAt(QPainter& painter, int x, int y, const QString& text, std::optional<QColor> background = std::nullopt);
 
+// The width `drawTextAt` gives for `text`.
+int textWidth(const QString& text);
+
 }  // namespace zeb

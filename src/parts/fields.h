@@ -71,6 +71,7 @@ struct FieldRow {
     std::string_view label;        // the caption the dialog shows beside the field
     FieldForm form;
     ListName list;                 // which list, for a List row only
+    std::string_view key;          // stable lower_snake_case English name, as the world's JSON form names it
 };
 
 // The rows of one kind, in the order the editors fill and apply them; empty for a kind without

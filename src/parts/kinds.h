@@ -61,6 +61,7 @@ struct KindInfo {
     MessageUse message;
     std::string_view shortName;          // shown by the quick view window
     int shortNamePadding;                // full-width spaces (U+3000) that follow the short name
+    std::string_view key;                // stable lower_snake_case English name, as the world's JSON form names it
 };
 
 // The kinds in the order of the editor's kind list.

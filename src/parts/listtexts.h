@@ -15,6 +15,13 @@ inline constexpr std::array<std::string_view, 2> kDoorTypeTexts{"鍵なくなる
 inline constexpr std::array<std::string_view, 3> kUseAttributeTexts{
     "通常", "クリックで使用可", "使用しても無くならない"};
 
+// Stable lower_snake_case English names of the same entries, as the world's JSON form writes them.
+inline constexpr std::array<std::string_view, 4> kMoveAttributeKeys{"stands_still", "follows_player", "runs_away",
+                                                                    "wanders"};
+inline constexpr std::array<std::string_view, 2> kPassabilityKeys{"blocks", "passable"};
+inline constexpr std::array<std::string_view, 2> kDoorTypeKeys{"key_used_up", "key_kept"};
+inline constexpr std::array<std::string_view, 3> kUseAttributeKeys{"normal", "click_to_use", "not_used_up"};
+
 // The entries of a list in index order, UTF-8.
 constexpr std::span<const std::string_view> listTexts(ListName list) {
     switch (list) {
@@ -22,6 +29,16 @@ constexpr std::span<const std::string_view> listTexts(ListName list) {
         case ListName::Passability: return kPassabilityTexts;
         case ListName::DoorType: return kDoorTypeTexts;
         case ListName::UseAttribute: return kUseAttributeTexts;
+    }
+    return {};
+}
+
+constexpr std::span<const std::string_view> listKeys(ListName list) {
+    switch (list) {
+        case ListName::MoveAttribute: return kMoveAttributeKeys;
+        case ListName::Passability: return kPassabilityKeys;
+        case ListName::DoorType: return kDoorTypeKeys;
+        case ListName::UseAttribute: return kUseAttributeKeys;
     }
     return {};
 }

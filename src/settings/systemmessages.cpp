@@ -9,20 +9,16 @@
 namespace zeb {
 namespace {
 
-struct Storage {
-    int control;
-    bool inMessageTable;  // else the system text table
-    int entry;
-};
+using Storage = SystemMessageStorage;
 
 constexpr std::array<Storage, 7> kStorage = {{
-    {systemMessagesId::kLinkConfirmation, true, 5},
-    {systemMessagesId::kGoldTooLittle, true, 6},
-    {systemMessagesId::kItemNotHeld, true, 7},
-    {systemMessagesId::kItemUseConfirmation, true, 8},
-    {systemMessagesId::kClickItemTaken, false, 0},
-    {systemMessagesId::kItemsFull, false, 1},
-    {systemMessagesId::kSoundQuestion, false, 2},
+    {systemMessagesId::kLinkConfirmation, true, 5, "link_confirmation"},
+    {systemMessagesId::kGoldTooLittle, true, 6, "gold_too_little"},
+    {systemMessagesId::kItemNotHeld, true, 7, "item_not_held"},
+    {systemMessagesId::kItemUseConfirmation, true, 8, "item_use_confirmation"},
+    {systemMessagesId::kClickItemTaken, false, 0, "click_item_taken"},
+    {systemMessagesId::kItemsFull, false, 1, "items_full"},
+    {systemMessagesId::kSoundQuestion, false, 2, "sound_question"},
 }};
 
 template <class W>  // World or const World
@@ -40,6 +36,8 @@ bool containsWhole(std::string_view text, std::string_view word) {
 }
 
 }  // namespace
+
+std::span<const SystemMessageStorage> systemMessageStorage() { return kStorage; }
 
 bool mentionsBlank(std::string_view text) {
     static const std::string fullWidth = cp932::fromUtf8("ＢＬＡＮＫ");

@@ -1,5 +1,6 @@
 // The system messages dialog (132): the seven standard texts of the player that a map may replace.
 #pragma once
+#include <span>
 #include <string_view>
 
 #include "document/mapdocument.h"
@@ -18,6 +19,15 @@ inline constexpr int kClickItemTaken = 1088;     // system-text entry 0
 inline constexpr int kItemsFull = 1090;          // system-text entry 1
 inline constexpr int kSoundQuestion = 1089;      // system-text entry 2
 }  // namespace systemMessagesId
+
+// Where each of the seven texts is kept, in the dialog's order.
+struct SystemMessageStorage {
+    int control;
+    bool inMessageTable;   // else the system text table
+    int entry;
+    std::string_view key;  // stable lower_snake_case English name, as the world's JSON form names it
+};
+std::span<const SystemMessageStorage> systemMessageStorage();
 
 // Message-table entries the BLANK rule covers; entry 9 has no field but is covered all the same.
 inline constexpr int kFirstBlankRuleEntry = 5;

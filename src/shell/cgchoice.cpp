@@ -1,6 +1,8 @@
 // The CG choice window's click and scroll rules.
 #include "shell/cgchoice.h"
 
+#include <algorithm>
+
 #include "parts/parttable.h"
 
 namespace zeb {
@@ -13,6 +15,10 @@ constexpr int kHalfChipPixels = 20;
 int cgScrollLimitFor(int imageHeight) {
     const int rows = imageHeight / kChipPixels;
     return rows > kCgVisibleRows ? rows - kCgVisibleRows : 0;
+}
+
+int cgPictureAreaHeight(int imageHeight) {
+    return std::clamp(imageHeight / 2, kChipPixels / 2, kCgWindowHeight);
 }
 
 std::optional<ChipPosition> cgChoiceAt(int x, int y, int scrollRow, int imageHeight) {

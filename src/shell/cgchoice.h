@@ -17,6 +17,10 @@ inline constexpr int kCgWindowHeight = 680;
 // Chip rows the window can scroll: imageHeight/40 - 17 when positive, else 0.
 int cgScrollLimitFor(int imageHeight);
 
+// The height of the picture area: the half-size picture, at least one row of chips, at most the
+// 680 pixels the window scrolls over. A short picture gets no empty white strip under it.
+int cgPictureAreaHeight(int imageHeight);
+
 // Which record and which slot pair a pick writes: 6 (slots 6 and 7, the part's chip) or 8 (slots 8
 // and 9, an object part's second chip; a background part has none, so nothing is written).
 struct CgTarget {

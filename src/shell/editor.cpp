@@ -18,7 +18,10 @@ void Editor::openStartMap(const StartLocation& location) {
     setText(session.doc.mapFileName, cp932::fromUtf8(location.fileName));
     loadMapFile(session);
     showWrongPinWarning(session);
-    session.host->loadImageSet();
+    // A start without a readable map (missing, unreadable, wiped by a wrong PIN) names no picture:
+    // there is nothing to load and nothing to warn about beyond what the load said.
+    const World& world = *session.doc.world;
+    if (!textOf(world.gifImageName).empty() || !textOf(world.bmpImageName).empty()) session.host->loadImageSet();
 }
 
 void Editor::warnStartDisplay(int bitsPerPixel) {

@@ -129,7 +129,12 @@ void MapMouse::leftRelease() {
     pointer_.dragging = false;
     const ViewCell a = viewCellAt(pointer_.anchorX, pointer_.anchorY);
     const ViewCell b = viewCellAt(pointer_.x, pointer_.y);
-    if (a == b) return;  // the press has already changed that one cell
+    if (a == b) {
+        // The press has already changed that one cell; the redraw only takes the drag frame away,
+        // which would otherwise stay on the map looking like a selection.
+        editor_.session.host->repaint(View::MainWindow);
+        return;
+    }
     fillDraggedRectangle();
 }
 

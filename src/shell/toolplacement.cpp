@@ -1,17 +1,24 @@
-// The start-up placement of the tool windows.
+// The start-up placement of the main window and the tool windows.
 #include "shell/toolplacement.h"
 
 #include <algorithm>
 
 namespace zeb {
 
-ToolPlacement placeToolWindows(const FrameRect& main, int screenWidth, int objectPaletteHeight) {
+Point placeMainWindow(FrameSize mainWindow, const FrameRect& available) {
+    return fitOnScreen({0, 0}, mainWindow, available);
+}
+
+ToolPlacement placeToolWindows(const FrameRect& main, const ToolFrameSizes& sizes, const FrameRect& available,
+                               int screenWidth) {
     constexpr int kNarrowScreen = 800;
     constexpr int kNarrowPaletteX = 270;
     ToolPlacement p;
-    p.objectPalette = {screenWidth <= kNarrowScreen ? kNarrowPaletteX : main.right, main.top};
-    p.backgroundPalette = {p.objectPalette.x, p.objectPalette.y + objectPaletteHeight};
-    p.quickView = {0, main.bottom};
+    p.objectPalette = fitOnScreen({screenWidth <= kNarrowScreen ? kNarrowPaletteX : main.right, main.top},
+                                  sizes.objectPalette, available);
+    p.backgroundPalette = fitOnScreen({p.objectPalette.x, p.objectPalette.y + sizes.objectPalette.height},
+                                      sizes.backgroundPalette, available);
+    p.quickView = fitOnScreen({0, main.bottom}, sizes.quickView, available);
     return p;
 }
 

@@ -1,17 +1,14 @@
 // Where the tool windows go at start: the palettes beside the main window (or over it on a narrow
-// screen), the quick view window under it.
+// screen), the quick view window under it. Every position is a frame's top-left corner.
 #pragma once
+#include "shell/framefitting.h"
 
 namespace zeb {
 
-struct FrameRect {
-    int left = 0, top = 0, right = 0, bottom = 0;  // outer edges, right and bottom exclusive
-    bool operator==(const FrameRect&) const = default;
-};
-
-struct Point {
-    int x = 0, y = 0;
-    bool operator==(const Point&) const = default;
+struct ToolFrameSizes {
+    FrameSize objectPalette;
+    FrameSize backgroundPalette;
+    FrameSize quickView;
 };
 
 struct ToolPlacement {
@@ -20,9 +17,13 @@ struct ToolPlacement {
     Point quickView;
 };
 
+// The main window's frame goes to the top-left corner of the available area.
+Point placeMainWindow(FrameSize mainWindow, const FrameRect& available);
+
 // On a screen 800 pixels wide or less the palettes stand at x 270; the background palette goes
-// directly under the object palette, whose outer height is given.
-ToolPlacement placeToolWindows(const FrameRect& mainWindow, int screenWidth, int objectPaletteHeight);
+// directly under the object palette's frame; each window is then moved onto the available area.
+ToolPlacement placeToolWindows(const FrameRect& mainWindow, const ToolFrameSizes& sizes, const FrameRect& available,
+                               int screenWidth);
 
 // The overview's outer frame when it is first shown: right of the palettes with its top at the main
 // window's, where the screen leaves at least kOverviewMinSide pixels there; else under the lowest of

@@ -10,10 +10,23 @@
 
 namespace zeb {
 
-bool fieldKeepsAccelerators(const QWidget* focus) {
+namespace {
+
+// What an author typing a message expects to edit the text; Ctrl+Shift+Z is the same control
+// character as Ctrl+Z.
+bool isTextEditingKey(const QKeySequence& key) {
+    static const QList<QKeySequence> keys = {
+        QKeySequence(Qt::ControlModifier | Qt::Key_C), QKeySequence(Qt::ControlModifier | Qt::Key_V),
+        QKeySequence(Qt::ControlModifier | Qt::Key_Z), QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z)};
+    return keys.contains(key);
+}
+
+}  // namespace
+
+bool fieldKeepsKey(const QWidget* focus, const QKeySequence& key) {
     if (!focus) return false;
     const int id = controlId(focus);
-    if (id == parts::fieldId::kMessage || id == parts::fieldId::kUrl) return true;
+    if (id == parts::fieldId::kMessage || id == parts::fieldId::kUrl) return isTextEditingKey(key);
     return focus->window()->objectName() == QLatin1String("dialog132");
 }
 
@@ -23,9 +36,10 @@ AcceleratorRouting::AcceleratorRouting(QList<QKeySequence> accelerators, QObject
 bool AcceleratorRouting::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride) return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (!accelerators_.contains(QKeySequence(key->keyCombination()))) return false;
+    const QKeySequence typed(key->keyCombination());
+    if (!accelerators_.contains(typed)) return false;
     // Accepting the override hands the key to the field; ignoring it lets the accelerator fire.
-    key->setAccepted(fieldKeepsAccelerators(QApplication::focusWidget()));
+    key->setAccepted(fieldKeepsKey(QApplication::focusWidget(), typed));
     return true;
 }
 

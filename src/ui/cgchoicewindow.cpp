@@ -17,11 +17,14 @@ CgChoiceWindow::CgChoiceWindow(MapDocument& doc, Host& host, const ImageSet& ima
                                QWidget* owner)
     : QDialog(owner, Qt::Tool), doc_(doc), host_(host), images_(images), target_(target) {
     Ui::Dialog106().setupUi(this);
-    setFixedSize(size());
+    // As tall as the half-size picture, up to the template's height over which it scrolls.
+    const int pictureHeight = cgPictureAreaHeight(images.imageHeight());
+    setFixedSize(width(), pictureHeight);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     bar_ = findChild<QScrollBar*>(QStringLiteral("verticalScrollBar"));
+    bar_->resize(bar_->width(), pictureHeight);
     prepareRuledScrollBar(bar_);
     bar_->setPageStep(1);
     bar_->setRange(0, images.cgScrollLimit());

@@ -2,10 +2,10 @@
 #include "ui/editortools.h"
 
 #include <QPainter>
-#include <QScreen>
 
 #include "graphics/chipdrawing.h"
 #include "ui/cgchoicewindow.h"
+#include "ui/frameplacement.h"
 #include "ui/mainwindow.h"
 #include "ui/maparea.h"
 #include "ui/mapviewhandler.h"
@@ -15,11 +15,6 @@
 
 namespace zeb {
 namespace {
-
-FrameRect outerFrame(const QWidget& window) {
-    const QRect f = window.frameGeometry();
-    return {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()};
-}
 
 }  // namespace
 
@@ -48,8 +43,10 @@ EditorTools::EditorTools(MainWindow& window) : window_(window), paletteRules_(wi
     hooks.drawChip = [this](QPainter& p, int x, int y, int chipX, int chipY) { drawChip(p, images_, x, y, chipX, chipY); };
     hooks.chooseChip = [this](const ChipRequest& request) { chooseChip(request); };
     hooks.paletteFrames = [this] {
-        return PaletteFrames{outerFrame(*objectPalette_), outerFrame(*backgroundPalette_),
-                             window_.screen()->geometry().width()};
+        // Windows not on the screen need not be kept clear.
+        auto shown = [](const QWidget& w) { return w.isVisible() ? frameRectOf(w) : FrameRect{}; };
+        return PaletteFrames{frameRectOf(*objectPalette_), frameRectOf(*backgroundPalette_), screenWidthOf(window_),
+                             availableAreaOf(window_), shown(window_), shown(*quickView_)};
     };
     hooks.windowsChanged = [this](Palette table, QWidget* editorWindow, QWidget* appearing) {
         window_.setOwnedWindow(table == Palette::Object ? OwnedWindow::ObjectEditor : OwnedWindow::BackgroundEditor,
@@ -79,8 +76,15 @@ void EditorTools::chooseChip(const ChipRequest& request) {
     delete cgChoice_.data();
     cgChoice_ = new CgChoiceWindow(window_.session().doc, window_, images_,
                                    CgTarget{request.table, request.slotPair, request.part}, request.editor);
-    cgChoice_->move(request.at);
+    QPointer<CgChoiceWindow> window(cgChoice_);
+    QPointer<QWidget> editor(request.editor);
+    auto place = [window, editor] {
+        if (window && editor)
+            moveFrameTo(*window, besideOf(frameRectOf(*editor), frameSizeOf(*window), availableAreaOf(*editor)));
+    };
+    place();
     cgChoice_->show();
+    placeAgainWhenFramed(cgChoice_, {QPointer<QWidget>(cgChoice_)}, place);
     window_.setOwnedWindow(OwnedWindow::CgChoice, cgChoice_);
 }
 

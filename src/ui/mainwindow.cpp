@@ -16,7 +16,6 @@
 
 #include "shell/commandids.h"
 #include "shell/shelltexts.h"
-#include "shell/toolplacement.h"
 #include "ui/acceleratorrouting.h"
 #include "ui/basicsettingsdialog.h"
 #include "ui/battlecalculatordialog.h"
@@ -27,6 +26,7 @@
 #include "ui/parteditorwindows.h"
 #include "ui/pinentrydialog.h"
 #include "ui/scrollrequest.h"
+#include "ui/startplacement.h"
 #include "ui/systemmessagesdialog.h"
 #include "ui/widgetfields.h"
 #include "ui/worldtools.h"
@@ -159,22 +159,8 @@ void MainWindow::start(std::string_view argumentText) {
 }
 
 void MainWindow::placeToolWindows() {
-    // Shown first: a window's frame, by which the background palette goes under the object palette,
-    // is known only once it is on screen.
-    for (OwnedWindow kind : {OwnedWindow::ObjectPalette, OwnedWindow::BackgroundPalette, OwnedWindow::QuickView})
-        if (QWidget* w = owned(kind)) w->show();
-    const QRect frame = frameGeometry();
-    QWidget* objectPalette = owned(OwnedWindow::ObjectPalette);
-    const int paletteHeight = objectPalette ? objectPalette->frameGeometry().height() : 0;
-    ToolPlacement places = zeb::placeToolWindows(FrameRect{frame.left(), frame.top(), frame.left() + frame.width(),
-                                                      frame.top() + frame.height()},
-                                            screen()->geometry().width(), paletteHeight);
-    auto place = [&](OwnedWindow kind, Point at) {
-        if (QWidget* w = owned(kind)) w->move(at.x, at.y);
-    };
-    place(OwnedWindow::ObjectPalette, places.objectPalette);
-    place(OwnedWindow::BackgroundPalette, places.backgroundPalette);
-    place(OwnedWindow::QuickView, places.quickView);
+    placeStartWindows(*this, owned(OwnedWindow::ObjectPalette), owned(OwnedWindow::BackgroundPalette),
+                      owned(OwnedWindow::QuickView));
 }
 
 // Host

@@ -11,26 +11,25 @@ namespace zeb {
 
 MapViewHandler::MapViewHandler(Editor& editor, PartSelection& selection, const ImageSet& images)
     : editor_(editor), images_(images), mouse_(editor, selection),
-      frame_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
-    frame_.fill(Qt::white);
-}
+      frame_(QSize(kClientWidth, kClientHeight), Qt::white) {}
 
 void MapViewHandler::paint(QPainter& painter, const QRect& dirty) {
+    const bool whole = frame_.fitTo(painter);
     {
-        QPainter off(&frame_);
+        QPainter off(&frame_.image());
         // The world is looked up at each paint: a load replaces it.
         const MapViewScene scene{*editor_.session.doc.world, images_, editor_.state, mouse_.pointer()};
         if (loadingNotice_) {
             paintLoadingNotice(off);
             loadingNotice_ = false;
-        } else if (dirty.bottom() < kModeBarPixels) {
+        } else if (dirty.bottom() < kModeBarPixels && !whole) {
             drawModeBar(off, scene);
         } else {
             paintMapView(off, scene);
             drawOutlinedCell(off, editor_.state);
         }
     }
-    painter.drawImage(dirty.topLeft(), frame_, dirty);
+    frame_.drawTo(painter, dirty);
 }
 
 void MapViewHandler::mouse(QMouseEvent& event) {

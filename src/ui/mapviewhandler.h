@@ -1,10 +1,9 @@
 // The main window's client area at work: the map view and mode bar painted from an off-screen
 // frame, and the mouse handed to the map editing rules.
 #pragma once
-#include <QImage>
-
 #include "shell/editor.h"
 #include "shell/mapmouse.h"
+#include "ui/deviceframe.h"
 #include "ui/maparea.h"
 
 namespace zeb {
@@ -27,7 +26,7 @@ private:
     Editor& editor_;
     const ImageSet& images_;
     MapMouse mouse_;
-    QImage frame_;
+    DeviceFrame frame_;
     bool loadingNotice_ = false;
 };
 

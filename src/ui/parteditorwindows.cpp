@@ -13,6 +13,7 @@
 #include "parts/partfill.h"
 #include "parts/parttable.h"
 #include "ui/appearingpartsdialog.h"
+#include "ui/frameplacement.h"
 #include "ui/parteditordialog.h"
 
 namespace zeb {
@@ -33,12 +34,6 @@ constexpr int kSecondChipSlots = 8;
 bool isPartNumber(int part) { return part > 0 && part < kMaxParts; }
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// The window's top-right corner, where the windows it owns open.
-QPoint besideOf(const QWidget& window) {
-    const QRect frame = window.frameGeometry();
-    return {frame.left() + frame.width(), frame.top()};
-}
 
 }  // namespace
 
@@ -102,6 +97,14 @@ PartEditorDialog* PartEditorWindows::createEditor(Palette table, const parts::Ed
     opened(table).editor = editor;
     editor->show();
     if (opening.kind->appearingDialog) createAppearing(table, *editor, *opening.kind->appearingDialog);
+    // Placed with the frames they are expected to get; again once the window manager has framed them.
+    QPointer<PartEditorDialog> placedEditor(editor);
+    QPointer<AppearingPartsDialog> placedAppearing(appearing(table));
+    placeAgainWhenFramed(editor, {QPointer<QWidget>(editor), QPointer<QWidget>(placedAppearing.data())}, [this, table, placedEditor, placedAppearing] {
+        if (!placedEditor) return;
+        place(table, *placedEditor);
+        if (placedAppearing) placeBeside(*placedEditor, *placedAppearing);
+    });
     editor->raise();
     editor->activateWindow();
     if (hooks_.windowsChanged) hooks_.windowsChanged(table, editor, appearing(table));
@@ -119,15 +122,21 @@ void PartEditorWindows::createAppearing(Palette table, PartEditorDialog& editor,
     const int part = editor.part();
     window->setWindowTitle(fromUtf8(parts::titleWithPart(table, part, window->windowTitle().toStdString())));
     parts::fillAppearingParts(record(table, part), window->fields());
-    window->move(besideOf(editor));
+    placeBeside(editor, *window);
     window->show();
     opened(table).appearing = window;
 }
 
 void PartEditorWindows::place(Palette table, QWidget& editor) const {
     if (!hooks_.paletteFrames) return;
-    const Point at = partEditorPosition(table, hooks_.paletteFrames());
-    editor.move(at.x, at.y);
+    moveFrameTo(editor, partEditorPosition(table, hooks_.paletteFrames(), frameSizeOf(editor)));
+}
+
+void PartEditorWindows::placeBeside(const QWidget& editor, QWidget& window) const {
+    const FrameRect anchor = frameRectOf(editor);
+    moveFrameTo(window, hooks_.paletteFrames
+                            ? appearingPartsPosition(anchor, frameSizeOf(window), hooks_.paletteFrames())
+                            : besideOf(anchor, frameSizeOf(window), availableAreaOf(editor)));
 }
 
 void PartEditorWindows::paintEditor(const PartEditorDialog& editor, QPainter& painter) const {
@@ -153,7 +162,7 @@ void PartEditorWindows::chipClicked(PartEditorDialog& editor, QPoint at) {
     else if (editor.table() == Palette::Object && kSecondChipClick.contains(at)) slotPair = kSecondChipSlots;
     if (slotPair == 0) return;
     host_.closeCgChoice();
-    if (hooks_.chooseChip) hooks_.chooseChip(ChipRequest{editor.table(), editor.part(), slotPair, &editor, besideOf(editor)});
+    if (hooks_.chooseChip) hooks_.chooseChip(ChipRequest{editor.table(), editor.part(), slotPair, &editor});
 }
 
 void PartEditorWindows::kindChosen(PartEditorDialog& editor, int row) {

@@ -28,14 +28,13 @@ using ChipPainter = std::function<void(QPainter& painter, int x, int y, int chip
 ChipPainter chipsFrom(const QImage& chipSurface);
 
 // A click on an editor's chip: the CG choice window is to open for this part and slot pair
-// (6: slots 6 and 7; 8: an object part's second chip, slots 8 and 9), owned by `editor`, with
-// its top-left corner at `at` (the editor's top-right corner).
+// (6: slots 6 and 7; 8: an object part's second chip, slots 8 and 9), owned by `editor` and
+// opening beside it.
 struct ChipRequest {
     Palette table = Palette::Object;
     int part = 0;
     int slotPair = slot::kChipX;
     QWidget* editor = nullptr;
-    QPoint at;
 };
 
 // What the editors need of the rest of the program. Each may be left empty.
@@ -85,6 +84,8 @@ private:
     PartEditorDialog* createEditor(Palette table, const parts::EditorOpening& opening);
     void createAppearing(Palette table, PartEditorDialog& editor, int dialogId);
     void place(Palette table, QWidget& editor) const;
+    // The appearing-parts window beside its editor, clear of the other windows where there is room.
+    void placeBeside(const QWidget& editor, QWidget& window) const;
     PartRecord& record(Palette table, int part);
 
     // From the windows.

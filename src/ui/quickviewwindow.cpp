@@ -26,25 +26,25 @@ QString messageText(const std::string& cp932Text) {
 
 QuickViewWindow::QuickViewWindow(const Editor& editor, const PartSelection& selection, const ImageSet& images,
                                  QWidget* owner)
-    : QDialog(owner, Qt::Tool), editor_(editor), selection_(selection), images_(images) {
+    : QDialog(owner, Qt::Tool), editor_(editor), selection_(selection), images_(images), shown_(QSize(), QColor()) {
     Ui::Dialog130().setupUi(this);
     setFixedSize(size());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    shown_ = QImage(size(), QImage::Format_RGB32);
-    shown_.fill(palette().window().color());
+    shown_ = DeviceFrame(size(), palette().window().color());
 }
 
 void QuickViewWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    shown_.fitTo(painter);
     if (auto content = quickViewContent(*editor_.session.doc.world, editor_.state.mode, selection_)) {
-        QPainter off(&shown_);
+        QPainter off(&shown_.image());
         paintQuickView(off, images_, *content, editor_.state.xpLook);
         auto* box = findChild<QPlainTextEdit*>(controlName(kMessageBox));
         const QString text = messageText(content->message);
         // Setting the same text again would scroll the box back and repaint it for nothing.
         if (box && box->toPlainText() != text) box->setPlainText(text);
     }
-    QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), shown_, event->rect());
+    shown_.drawTo(painter, event->rect());
 }
 
 }  // namespace zeb

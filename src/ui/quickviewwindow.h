@@ -2,7 +2,8 @@
 // kind and message (box 1078).
 #pragma once
 #include <QDialog>
-#include <QImage>
+
+#include "ui/deviceframe.h"
 
 #include "shell/editor.h"
 #include "shell/partselection.h"
@@ -29,7 +30,7 @@ private:
     const PartSelection& selection_;
     const ImageSet& images_;
     // What the window showed last: in the modes that place nothing a paint draws nothing new.
-    QImage shown_;
+    DeviceFrame shown_;
 };
 
 }  // namespace zeb

@@ -159,5 +159,35 @@ TEST_F(MapViewPaint, ReadoutShowsTheMapCellUnderThePointer) {
     EXPECT_EQ(bar(45, 7), bar(5, 8));
 }
 
+TEST_F(MapViewPaint, ReadoutsStayApartAndClearOfTheFirstLabelAtEveryWidth) {
+    // Dark pixel columns of the readout area, as runs: the two readouts must be two runs of text
+    // separated by white, and nothing may be drawn from x 95 up to the first label.
+    for (int value : {0, 7, 99, 990, 1000}) {
+        state.viewColumn = state.viewRow = std::min(value, 990);
+        pointer.x = pointer.y = (value - state.viewColumn) * 40;
+        const QImage f = paint();
+        auto darkColumn = [&](int x) {
+            for (int y = 1; y < 19; ++y)
+                if (qGray(f.pixel(x, y)) < 128) return true;
+            return false;
+        };
+        int widestWhiteGap = 0;
+        int gap = 0;
+        int firstDark = -1, lastDark = -1;
+        for (int x = 1; x < 96; ++x) {
+            if (darkColumn(x)) {
+                if (firstDark >= 0) widestWhiteGap = std::max(widestWhiteGap, gap);
+                if (firstDark < 0) firstDark = x;
+                lastDark = x;
+                gap = 0;
+            } else {
+                ++gap;
+            }
+        }
+        EXPECT_GE(widestWhiteGap, 3) << value;
+        EXPECT_LE(lastDark, 94) << value;
+    }
+}
+
 }  // namespace
 }  // namespace zeb

@@ -42,17 +42,6 @@ TEST(CommandLine, ArgumentsSplitByTheShellNameTheSameFileAsTheRawText) {
     }
 }
 
-TEST(ToolPlacement, PalettesGoBesideTheMainWindowOnlyOnScreensWiderThan800) {
-    const FrameRect main{0, 0, 466, 531};
-    ToolPlacement narrow = placeToolWindows(main, 800, 300);
-    EXPECT_EQ(narrow.objectPalette, (Point{270, 0}));
-    EXPECT_EQ(narrow.backgroundPalette, (Point{270, 300}));
-    EXPECT_EQ(narrow.quickView, (Point{0, 531}));
-    ToolPlacement wide = placeToolWindows(main, 801, 300);
-    EXPECT_EQ(wide.objectPalette, (Point{466, 0}));
-    EXPECT_EQ(wide.backgroundPalette, (Point{466, 300}));
-}
-
 TEST(ToolPlacement, OnlyAn8BitDisplayIsWarnedAbout) {
     EXPECT_TRUE(needsColourWarning(8));
     for (int depth : {4, 16, 24, 32}) EXPECT_FALSE(needsColourWarning(depth)) << depth;

@@ -213,12 +213,22 @@ TEST_F(EditorCommands, CancelledFileDialogsChangeNothing) {
 }
 
 TEST_F(EditorCommands, StartLoadsTheMapThenTheImageSetThenWarnsAboutColours) {
-    editor.openStartMap({folder.path().string() + "/", "missing.dat"});
+    setText(world().gifImageName, "chips.gif");
+    setText(session.doc.mapFileName, "named.dat");
+    ASSERT_TRUE(saveMapFile(session));
+    world().reset();
+    editor.openStartMap({folder.path().string() + "/", "named.dat"});
     editor.warnStartDisplay(8);
     EXPECT_EQ(session.folder, folder.path().string() + "/");
-    EXPECT_EQ(host.messageTexts(),
-              (std::vector<std::string>{std::string(text::kCannotRead), std::string(text::kEightBitDisplay)}));
+    EXPECT_EQ(host.messageTexts(), (std::vector<std::string>{std::string(text::kEightBitDisplay)}));
     EXPECT_EQ(host.imageLoads, 1);
+}
+
+TEST_F(EditorCommands, StartWithoutAReadableMapSaysSoOnceAndLoadsNoPicture) {
+    // No second box about a picture file with an empty name.
+    editor.openStartMap({folder.path().string() + "/", "missing.dat"});
+    EXPECT_EQ(host.messageTexts(), (std::vector<std::string>{std::string(text::kCannotRead)}));
+    EXPECT_EQ(host.imageLoads, 0);
 
     // A folder that is not there: the working folder stays in use.
     editor.openStartMap({"no/such/folder/", "zebmap.dat"});

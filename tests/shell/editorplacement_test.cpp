@@ -23,7 +23,7 @@ TEST(PartEditorPlacement, GoesUnderTheBackgroundPaletteExceptAnObjectEditorOnANa
         {Palette::Background, 800, {640, 360}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(partEditorPosition(c.table, {objectPalette, backgroundPalette, c.screenWidth}), c.expected)
+        EXPECT_EQ(partEditorPosition(c.table, {objectPalette, backgroundPalette, c.screenWidth, {0, 0, 1280, 1024}}, {300, 400}), c.expected)
             << "screen width " << c.screenWidth;
     }
 }

@@ -88,14 +88,15 @@ TEST_F(MapMouseEditing, DragRedrawsOnlyWhenThePointerChangesCell) {
     EXPECT_EQ(host.repaints[View::ModeBar], 3);
 }
 
-TEST_F(MapMouseEditing, ReleaseOnThePressedCellChangesNothingMore) {
+TEST_F(MapMouseEditing, ReleaseOnThePressedCellChangesNothingMoreAndTakesTheDragFrameAway) {
     selection.backgroundPart = 3;
     mouse.leftPress(cx(4), cy(4));
     const int repaints = host.repaints[View::MainWindow];
     world().backgroundLayer[4][4] = 0;
     mouse.leftRelease();
     EXPECT_EQ(world().backgroundLayer[4][4], 0);
-    EXPECT_EQ(host.repaints[View::MainWindow], repaints);
+    EXPECT_FALSE(mouse.pointer().dragging);
+    EXPECT_EQ(host.repaints[View::MainWindow], repaints + 1);
 }
 
 TEST_F(MapMouseEditing, DeletingMarksTheWorldUnsaved) {

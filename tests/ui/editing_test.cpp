@@ -152,9 +152,14 @@ TEST_F(EditingTest, StartShowsTheChipsThePalettesBesideAndTheQuickViewBelow) {
     ASSERT_TRUE(backgrounds.isVisible());
     ASSERT_TRUE(tools().quickView().isVisible());
     const QRect frame = window.frameGeometry();
+    const QRect available = window.screen()->availableGeometry();
+    const auto sizeOf = [](const QWidget& w) { return FrameSize{w.frameGeometry().width(), w.frameGeometry().height()}; };
     const ToolPlacement places = placeToolWindows(
         FrameRect{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()},
-        window.screen()->geometry().width(), objects.frameGeometry().height());
+        {sizeOf(objects), sizeOf(backgrounds), sizeOf(tools().quickView())},
+        FrameRect{available.left(), available.top(), available.right() + 1, available.bottom() + 1},
+        window.screen()->geometry().width());
+    EXPECT_EQ(frame.topLeft(), available.topLeft());
     EXPECT_EQ(objects.frameGeometry().topLeft(), QPoint(places.objectPalette.x, places.objectPalette.y));
     EXPECT_EQ(backgrounds.frameGeometry().topLeft(), QPoint(places.backgroundPalette.x, places.backgroundPalette.y));
     EXPECT_EQ(tools().quickView().frameGeometry().topLeft(), QPoint(places.quickView.x, places.quickView.y));
@@ -191,6 +196,50 @@ TEST_F(EditingTest, OpenReadsTheNewWorldsPicture) {
     EXPECT_EQ(tools().images().imageFileInUse(), "other.gif");
     EXPECT_TRUE(answers.boxes.empty());
     EXPECT_EQ(window.windowTitle().toStdString(), "ＺＥＢマップ作成ツール Ver3.10 [other.dat]");
+}
+
+TEST_F(EditingTest, QuickViewScrollsALongMessage) {
+    const int item = visibleObjectPart(parts::objectKind::kItem);
+    PartRecord& record = world().objectParts[item];
+    if (record[slot::kMessage] == 0) record[slot::kMessage] = 4000;
+    std::string text;
+    for (int line = 1; line <= 12; ++line) text += "これは長いメッセージの" + std::to_string(line) + "行目です。\r\n";
+    setText(world().messages[record[slot::kMessage]], cp932::fromUtf8(text));
+    clickPalette(Palette::Object, item);
+    auto* box = control<QPlainTextEdit>(&tools().quickView(), 1078);
+    // The box takes its text when the window paints.
+    EXPECT_TRUE(test::waitFor([&] { return box->verticalScrollBar()->isVisible(); }));
+    EXPECT_GT(box->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(EditingTest, OnAScaledDesktopChipsStayCrispAndTheModeBarTextIsDrawnAtScreenResolution) {
+    const QImage plain = area().grab().toImage();
+    for (qreal ratio : {2.0, 1.5}) {
+        QImage scaled((QSizeF(area().size()) * ratio).toSize(), QImage::Format_RGB32);
+        scaled.setDevicePixelRatio(ratio);
+        area().render(&scaled);
+        // A chip pixel becomes a block of the same colour (no blending with its neighbours): every
+        // screen pixel of the view carries a colour of the unscaled view's pixel under it.
+        const QPoint cell = findCell([](int object, int) { return object == 0; });
+        const QPoint at = cellCentre(cell.x(), cell.y());
+        for (int dy = -6; dy < 6; ++dy)
+            for (int dx = -6; dx < 6; ++dx) {
+                const QPoint logical = at + QPoint(dx, dy);
+                const QPoint device((logical.x() + 0.5) * ratio, (logical.y() + 0.5) * ratio);
+                EXPECT_EQ(scaled.pixel(device), plain.pixel(logical)) << ratio << " at " << dx << "," << dy;
+            }
+        // The readout's strokes are one screen pixel thin, not one window pixel enlarged: at 200 %
+        // some 2 x 2 block of the text is not one colour.
+        if (ratio == 2.0) {
+            bool finer = false;
+            for (int y = 2; y < 36 && !finer; y += 2)
+                for (int x = 8; x < 180 && !finer; x += 2) {
+                    const QRgb c = scaled.pixel(x, y);
+                    finer = scaled.pixel(x + 1, y) != c || scaled.pixel(x, y + 1) != c || scaled.pixel(x + 1, y + 1) != c;
+                }
+            EXPECT_TRUE(finer);
+        }
+    }
 }
 
 TEST_F(EditingTest, PlaceDragFillDeleteAndPickWithTheMouse) {
@@ -283,7 +332,17 @@ TEST_F(EditingTest, EditorFromThePaletteWithItsCgChoiceIsSavedAndFoundAfterReloa
     CgChoiceWindow* choice = tools().cgChoice();
     ASSERT_NE(choice, nullptr);
     EXPECT_TRUE(choice->isVisible());
-    EXPECT_EQ(choice->pos(), QPoint(e->frameGeometry().right() + 1, e->frameGeometry().top()));
+    // Beside the editor on whichever side the screen has room, tops level, all on the screen, and
+    // no taller than the half-size picture.
+    const QRect editorFrame = e->frameGeometry();
+    EXPECT_TRUE(test::waitFor([&] {
+        const QRect choiceFrame = choice->frameGeometry();
+        return (choiceFrame.left() == editorFrame.right() + 1 || choiceFrame.right() + 1 == editorFrame.left()) &&
+               choiceFrame.top() == editorFrame.top();
+    }));
+    const QRect choiceFrame = choice->frameGeometry();
+    EXPECT_TRUE(choice->screen()->availableGeometry().contains(choiceFrame));
+    EXPECT_EQ(choice->height(), std::min(680, tools().images().imageHeight() / 2));
     QPointer<CgChoiceWindow> picked(choice);
     QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(45, 30));
     EXPECT_TRUE(picked.isNull() || !picked->isVisible());

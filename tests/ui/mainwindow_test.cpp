@@ -186,7 +186,7 @@ TEST_F(MainWindowTest, ScrollBarsAndArrowKeysKeepTheScrollTable) {
     EXPECT_EQ(editor.state.viewColumn, 200);
 }
 
-TEST_F(MainWindowTest, AcceleratorsReachTheMainWindowFromAToolWindowButNotFromField1009) {
+TEST_F(MainWindowTest, AcceleratorsReachTheMainWindowFromAToolWindowAndField1009KeepsOnlyTheTextKeys) {
     QDialog tool(window.toolOwner(), Qt::Tool);
     auto* message = new QLineEdit(&tool);
     message->setObjectName("id1009");
@@ -218,8 +218,8 @@ TEST_F(MainWindowTest, AcceleratorsReachTheMainWindowFromAToolWindowButNotFromFi
     test::pressKey(Qt::Key_F4);
     test::pressKey(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(edits.partCopies, 1);
-    EXPECT_FALSE(editor.state.grid);
-    EXPECT_EQ(editor.state.mode, EditMode::PlaceObject);
+    EXPECT_TRUE(editor.state.grid);
+    EXPECT_EQ(editor.state.mode, EditMode::EditObject);
     test::pressKey(Qt::Key_X, Qt::ControlModifier);  // the field's own cut still works
     EXPECT_EQ(message->text(), "");
 }

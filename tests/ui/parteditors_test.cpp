@@ -47,16 +47,18 @@ struct CountingEditCommands : EditCommands {
     void undo() override { ++undos; }
     void copyPart() override { ++partCopies; }
     void pastePart() override { ++partPastes; }
-    void copyScreen() override {}
-    void pasteScreen() override {}
+    void copyScreen() override { ++screenCopies; }
+    void pasteScreen() override { ++screenPastes; }
     int undos = 0;
+    int screenCopies = 0;
+    int screenPastes = 0;
     int partCopies = 0;
     int partPastes = 0;
 };
 
 constexpr QRgb kFirstChipColour = 0xFFFF0000u;
 constexpr QRgb kSecondChipColour = 0xFF00FF00u;
-const PaletteFrames kPalettes{{600, 40, 820, 210}, {600, 210, 820, 380}, 1280};
+const PaletteFrames kPalettes{{600, 40, 820, 210}, {600, 210, 820, 380}, 1280, {0, 0, 1280, 1024}};
 
 class PartEditorTest : public ::testing::Test {
 protected:
@@ -232,12 +234,17 @@ TEST_F(PartEditorTest, OpensFilledUnderThePalettesWithItsChipsAndTheAppearingPar
     EXPECT_EQ(shown(e, parts::fieldId::kLife), "-5");
     EXPECT_EQ(control<QComboBox>(e, parts::fieldId::kMoveAttributeList)->count(), 4);
     EXPECT_EQ(shown(e, parts::fieldId::kMessage), "いらっしゃい\nどうぞ");
-    EXPECT_EQ(e->frameGeometry().topLeft(), QPoint(600, 380));
+    EXPECT_TRUE(test::waitFor([&] { return e->frameGeometry().topLeft() == QPoint(600, 380); }))
+        << e->frameGeometry().x() << "," << e->frameGeometry().y();
 
     AppearingPartsDialog* a = appearing();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->windowTitle(), "o7.  指定位置にパーツを出現");
-    EXPECT_EQ(a->frameGeometry().topLeft(), QPoint(e->frameGeometry().right() + 1, e->frameGeometry().top()));
+    // The palettes' 1280-pixel screen has no room right of the editor: the window goes to the nearest
+    // place covering neither the editor nor a palette, right of the object palette.
+    ASSERT_GT(e->frameGeometry().right() + a->frameGeometry().width(), kPalettes.available.right);
+    EXPECT_TRUE(test::waitFor([&] { return a->frameGeometry().topLeft() == QPoint(820, 40); }))
+        << a->frameGeometry().x() << "," << a->frameGeometry().y();
     EXPECT_EQ(shown(a, 1018), "12");
     EXPECT_EQ(shown(a, 1019), "+0");
     EXPECT_EQ(shown(a, 1020), "P");
@@ -518,6 +525,49 @@ TEST_F(PartEditorTest, MessageAndUrlFieldsKeepCtrlKeysEveryOtherFieldGivesThemTo
     window.editor().setEditCommands(nullptr);
 }
 
+TEST_F(PartEditorTest, MessageAndUrlFieldsLeaveEveryOtherCommandKeyWorking) {
+    CountingEditCommands edits;
+    window.editor().setEditCommands(&edits);
+    object(4)[slot::kKind] = parts::objectKind::kMessage;
+    background(3)[slot::kKind] = parts::backgroundKind::kUrlGate;
+    for (auto [table, field] : {std::pair{Palette::Object, parts::fieldId::kMessage}, std::pair{Palette::Background, parts::fieldId::kUrl}}) {
+        PartEditorDialog* e = table == Palette::Object ? editors.openObjectEditor(4) : editors.openBackgroundEditor(3);
+        test::activate(e);
+        control(e, field)->setFocus();
+        const EditorState& state = window.editor().state;
+        const bool grid = state.grid;
+        test::pressKey(Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_NE(state.grid, grid) << field;
+        test::pressKey(Qt::Key_F5);
+        EXPECT_EQ(state.mode, EditMode::DeleteObject) << field;
+        test::pressKey(Qt::Key_F2);
+        EXPECT_EQ(state.mode, EditMode::PlaceObject) << field;
+        test::pressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        test::pressKey(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        test::pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // still the text's undo
+        EXPECT_EQ(edits.undos, 0) << field;
+        EXPECT_EQ(edits.screenCopies, table == Palette::Object ? 1 : 2) << field;
+        EXPECT_EQ(edits.screenPastes, table == Palette::Object ? 1 : 2) << field;
+        EXPECT_EQ(QApplication::focusWidget(), control(e, field)) << field;
+        editors.closePartEditors();
+    }
+    window.editor().setEditCommands(nullptr);
+}
+
+TEST_F(PartEditorTest, CtrlSWhileTypingAMessageAppliesTheEditorAndSaves) {
+    object(4)[slot::kKind] = parts::objectKind::kMessage;
+    PartEditorDialog* e = editors.openObjectEditor(4);
+    test::activate(e);
+    control(e, parts::fieldId::kMessage)->setFocus();
+    test::pressKey(Qt::Key_O, Qt::NoModifier, "o");
+    test::pressKey(Qt::Key_K, Qt::NoModifier, "k");
+    test::pressKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(message(object(4)[slot::kMessage]), "ok");
+    EXPECT_FALSE(window.session().doc.unsavedChanges);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "zebmap.dat"));
+}
+
 TEST_F(PartEditorTest, UrlFieldKeepsCtrlKeysToo) {
     CountingEditCommands edits;
     window.editor().setEditCommands(&edits);
@@ -549,7 +599,6 @@ TEST_F(PartEditorTest, ChipClicksAskForTheCgChoiceWindowWithTheSlotPair) {
     EXPECT_EQ(chipRequests[0].table, Palette::Object);
     EXPECT_EQ(chipRequests[0].part, 11);
     EXPECT_EQ(chipRequests[0].editor, e);
-    EXPECT_EQ(chipRequests[0].at, QPoint(e->frameGeometry().right() + 1, e->frameGeometry().top()));
 
     background(11)[slot::kKind] = parts::backgroundKind::kWall;
     e = editors.openBackgroundEditor(11);

@@ -52,11 +52,12 @@ TEST(StartUp, WrongPinWipesTheWorldAndTheWarningFollowsTheLoad) {
     EXPECT_EQ(textOf(w.mapPin), "");
     EXPECT_EQ(w.objectParts[1][slot::kNumber], 0);
     EXPECT_EQ(w.objectLayer[2][3], 0);
-    // The wiped settings name no picture any more, which the image set says next.
-    ASSERT_EQ(answers.boxes.size(), 2u);
+    // The wiped settings name no picture: no second box about a picture file without a name, and
+    // the empty world shows as a blank sheet rather than black cells.
+    ASSERT_EQ(answers.boxes.size(), 1u);
     EXPECT_EQ(answers.boxes[0].text, text::kWrongPin);
     EXPECT_EQ(answers.boxes[0].caption, text::kWarning);
-    EXPECT_EQ(answers.boxes[1].text, "GIF画像ファイル「」がオープンできません。\nファイルが存在するか、他のアプリケーションにより使用されていないかを確認してください。");
+    EXPECT_EQ(window.mapArea().grab().toImage().pixel(5 * 40 + 20, 20 + 5 * 40 + 20), 0xFFFFFFFFu);
     EXPECT_EQ(window.windowTitle().toStdString(), "ＺＥＢマップ作成ツール Ver3.10 [locked.dat]");
 }
 

@@ -27,6 +27,13 @@ inline void activate(QWidget* window) {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
+// Runs the event loop until `done` holds or two seconds have passed; true when it holds. Windows
+// are placed once more after the window system has framed them, a little later.
+inline bool waitFor(const std::function<bool()>& done) {
+    for (int waited = 0; waited < 2000 && !done(); waited += 10) QTest::qWait(10);
+    return done();
+}
+
 // A key press and release in the active window, to whatever has the focus there.
 inline void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString()) {
     QWindow* window = QGuiApplication::focusWindow();

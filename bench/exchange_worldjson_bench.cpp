@@ -1,0 +1,92 @@
+// zebmap export and import on the largest map: the world to JSON text and back, each beside
+// writing and reading the same world's map data file.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+#include "document/cp932.h"
+#include "document/mapcodec.h"
+#include "exchange/worldjson.h"
+#include "parts/kinds.h"
+
+namespace {
+
+using namespace zeb;
+
+// Map size 1001 with a background part in every cell and an object in one cell in five, 4000
+// records of every kind in each table, and messages up to just below the file's size limit.
+struct LargestWorld {
+    std::unique_ptr<World> world = std::make_unique<World>();
+    MapCodec codec;
+    std::string json;
+
+    LargestWorld() {
+        World& w = *world;
+        w.reset();
+        for (int y = 0; y < kMaxMapSize; ++y)
+            for (int x = 0; x < kMaxMapSize; ++x) {
+                w.backgroundLayer[y][x] = static_cast<std::int16_t>((x / 8 + y) % 4000);
+                if ((x + y) % 5 == 0) w.objectLayer[y][x] = static_cast<std::int16_t>((x * 7 + y) % 4000);
+            }
+        std::mt19937 random(31);
+        std::uniform_int_distribution<int> value(0, 12000);
+        for (auto [table, family] : {std::pair{&w.objectParts, parts::PartFamily::Object},
+                                     std::pair{&w.backgroundParts, parts::PartFamily::Background}}) {
+            auto kinds = parts::kinds(family);
+            for (int n = 0; n < kMaxParts; ++n) {
+                PartRecord& r = (*table)[n];
+                for (auto& s : r) s = value(random);
+                r[0] = n;
+                r[3] = kinds[static_cast<std::size_t>(n) % kinds.size()].code;
+            }
+        }
+        std::string text;
+        while (text.size() < 1400) text += cp932::fromUtf8("ゼブの村へようこそ。Welcome to the village!\r\n");
+        text = std::string(cp932::cutToBytes(text, 1498));
+        constexpr std::size_t kMargin = 40000;
+        for (int first = 10; first + 50 <= kMessageEntries; first += 50) {
+            for (int m = first; m < first + 50; ++m) setText(w.messages[m], text);
+            auto length = codec.write(w);
+            if (!length || *length > kCodecBufferBytes - kMargin) {
+                for (int m = first; m < first + 50; ++m) w.messages[m][0] = '\0';
+                break;
+            }
+        }
+        json = exchange::exportWorldJson(w);
+    }
+};
+
+LargestWorld& largestWorld() {
+    static LargestWorld world;
+    return world;
+}
+
+void BM_ExportLargestWorld(benchmark::State& state) {
+    LargestWorld& l = largestWorld();
+    for (auto _ : state) benchmark::DoNotOptimize(exchange::exportWorldJson(*l.world));
+    state.counters["json_bytes"] = static_cast<double>(l.json.size());
+}
+BENCHMARK(BM_ExportLargestWorld)->Unit(benchmark::kMillisecond);
+
+void BM_ImportLargestWorld(benchmark::State& state) {
+    LargestWorld& l = largestWorld();
+    auto target = std::make_unique<World>();
+    for (auto _ : state) {
+        if (!exchange::importWorldJson(l.json, *target).ok) state.SkipWithError("the largest world did not import");
+    }
+    state.counters["json_bytes"] = static_cast<double>(l.json.size());
+}
+BENCHMARK(BM_ImportLargestWorld)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the same world through the map data file's writer and reader.
+void BM_FileWriteAndReadLargestWorld(benchmark::State& state) {
+    LargestWorld& l = largestWorld();
+    for (auto _ : state) {
+        auto length = l.codec.write(*l.world);
+        if (!length || !l.codec.read(*length, *l.world).ok) state.SkipWithError("the file did not read back");
+    }
+}
+BENCHMARK(BM_FileWriteAndReadLargestWorld)->Unit(benchmark::kMillisecond);
+
+}  // namespace

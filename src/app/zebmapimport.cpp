@@ -1,0 +1,74 @@
+// zebmap import: a map data file from a world's JSON text, written as the editor saves it.
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "document/atomicfile.h"
+#include "document/mapcodec.h"
+#include "exchange/worldjson.h"
+#include "zebmapcli.h"
+
+namespace zeb {
+namespace {
+
+// Far above the JSON of the largest world (about 20 MB); a larger file is refused before it is read.
+constexpr std::uintmax_t kLargestJsonBytes = 256u << 20;
+
+std::optional<std::string> readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(text).str();
+}
+
+int importWorld(const std::string& inPath, const std::string& outPath, std::ostream& err) {
+    std::error_code error;
+    if (std::filesystem::file_size(inPath, error) > kLargestJsonBytes && !error) {
+        err << "zebmap: " << inPath << ": larger than 256 MiB, far more than any world's JSON\n";
+        return kExitBadFile;
+    }
+    auto json = readText(inPath);
+    if (!json) {
+        err << "zebmap: " << inPath << ": cannot be opened for reading\n";
+        return kExitBadFile;
+    }
+    auto world = std::make_unique<World>();
+    exchange::ImportOutcome outcome = exchange::importWorldJson(*json, *world);
+    if (!outcome.ok) {
+        err << "zebmap: " << inPath << ": " << outcome.problem << "\n";
+        return kExitBadFile;
+    }
+    MapCodec codec;
+    auto length = codec.write(*world);
+    if (!length) {
+        err << "zebmap: " << inPath << ": the map data would reach 6,144,000 bytes\n";
+        return kExitBadFile;
+    }
+    if (!writeFileReplacing(outPath, codec.fileBytes(*length))) {
+        err << "zebmap: " << outPath << ": cannot be written\n";
+        return kExitBadFile;
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+void addImportCommand(CLI::App& app, CommandContext& context) {
+    struct Options {
+        std::string in, out;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand(
+        "import", "reads a world's JSON text (as export writes it) and writes OUT as the editor saves it (version 31)");
+    command->add_option("IN", options->in, "the JSON file to read")->required();
+    command->add_option("OUT", options->out, "the map data file to write; replaced through a temporary file, "
+                                             "untouched when IN has a problem")
+        ->required();
+    command->callback([options, &context] { context.status = importWorld(options->in, options->out, context.err); });
+}
+
+}  // namespace zeb
