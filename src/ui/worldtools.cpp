@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QWheelEvent>
 
 #include "shell/overviewrules.h"
@@ -16,6 +15,7 @@
 #include "ui/checkwindow.h"
 #include "ui/editortools.h"
 #include "ui/findpartwindow.h"
+#include "ui/frameplacement.h"
 #include "ui/gotodialog.h"
 #include "ui/parteditordialog.h"
 #include "ui/parteditorwindows.h"
@@ -36,11 +36,6 @@ constexpr int kOverviewFirstSide = 600;
 int selectedPart(MainWindow& window, Palette table) {
     const PartSelection& selection = window.tools().selection();
     return table == Palette::Object ? selection.objectPart : selection.backgroundPart;
-}
-
-FrameRect frameOf(const QWidget& w) {
-    const QRect f = w.frameGeometry();
-    return {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()};
 }
 
 FrameRect unite(const FrameRect& a, const FrameRect& b) {
@@ -106,27 +101,33 @@ void WorldTools::setOverviewShown(bool shown) {
 
 void WorldTools::placeOverview() {
     overviewPlaced_ = true;
-    // Outer frames: the tool windows are shown by now, so their window manager's frames are known;
-    // the overview's own frame is taken to be like the object palette's.
-    FrameRect tools = frameOf(window_);
-    QMargins frameMargins;
+    // By outer frames: the main window's and those of the tool windows on screen.
+    const FrameRect main = frameRectOf(window_);
+    FrameRect tools = main;
     for (QWidget* w : {static_cast<QWidget*>(&window_.tools().palette(Palette::Object)),
                        static_cast<QWidget*>(&window_.tools().palette(Palette::Background)),
-                       static_cast<QWidget*>(&window_.tools().quickView())}) {
-        if (!w->isVisible()) continue;
-        tools = unite(tools, frameOf(*w));
-        const QRect f = w->frameGeometry(), g = w->geometry();
-        frameMargins = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    }
+                       static_cast<QWidget*>(&window_.tools().quickView())})
+        if (w->isVisible()) tools = unite(tools, frameRectOf(*w));
+    const FrameExtents e = frameExtentsOf(*overview_);
     const int mapSize = window_.session().doc.world->mapSize;
     const int side = mapSize * fittingCellPixels(mapSize, kOverviewFirstSide, kOverviewFirstSide);
-    const QRect screen = window_.screen()->availableGeometry();
-    const FrameRect placed =
-        zeb::placeOverview(frameOf(window_), tools, {screen.left(), screen.top(), screen.right() + 1, screen.bottom() + 1},
-                           side + std::max(frameMargins.left() + frameMargins.right(), frameMargins.top() + frameMargins.bottom()));
-    const QRect outer(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
-    overview_->resize(outer.marginsRemoved(frameMargins).size().expandedTo(overview_->minimumSize()));
-    overview_->move(outer.topLeft());
+    const FrameRect placed = zeb::placeOverview(main, tools, availableAreaOf(window_),
+                                                side + std::max(e.left + e.right, e.top + e.bottom));
+    overview_->resize(QSize(placed.width() - e.left - e.right, placed.height() - e.top - e.bottom)
+                          .expandedTo(overview_->minimumSize()));
+    const Point at{placed.left, placed.top};
+    moveFrameTo(*overview_, at);
+    // Once the window manager has framed it, the frame goes where it was meant to be.
+    placeAgainWhenFramed(overview_, {QPointer<QWidget>(overview_)}, [this, at] { moveFrameTo(*overview_, at); });
+}
+
+void WorldTools::placeResults(QWidget& results) {
+    const FrameRect below = frameRectOf(window_.tools().palette(Palette::Background));
+    const FrameExtents e = frameExtentsOf(results);
+    const FrameSize size = frameSizeOf(results.width(), results.height(), e);
+    const Point at = fitOnScreen({below.left, below.bottom}, size, availableAreaOf(window_));
+    moveFrameTo(results, at);
+    placeAgainWhenFramed(&results, {QPointer<QWidget>(&results)}, [&results, at] { moveFrameTo(results, at); });
 }
 
 void WorldTools::goTo() {
@@ -149,6 +150,7 @@ FindPartWindow& WorldTools::findPart(Palette table, int part) {
         FindPartHooks hooks{[this](CellPosition cell) { showCell(cell); },
                             [this](Palette t, int p) { openPartEditor(t, p); }};
         findWindow_ = new FindPartWindow(window_.editor(), std::move(hooks), window_.toolOwner());
+        placeResults(*findWindow_);
     }
     findWindow_->find(table, part);
     findWindow_->show();
@@ -170,9 +172,11 @@ void WorldTools::findSelectedPart() {
 }
 
 CheckWindow& WorldTools::check() {
-    if (!checkWindow_)
+    if (!checkWindow_) {
         checkWindow_ = new CheckWindow(window_.editor(), [this](const FindingTarget& t) { goToFinding(t); },
                                        window_.toolOwner());
+        placeResults(*checkWindow_);
+    }
     checkWindow_->run();
     checkWindow_->show();
     checkWindow_->raise();

@@ -59,6 +59,8 @@ protected:
 private:
     QAction* addCommand(QMenu* menu, int id, std::string_view text, const QKeySequence& key);
     void placeOverview();
+    // A results window the first time it is shown: under the background palette, on the screen.
+    void placeResults(QWidget& window);
     void addFindButton(Palette table);
     bool wheelOverMapView(QEvent* event);
 
