@@ -1,12 +1,15 @@
 # The project's commands. Each first installs whatever Debian packages are missing.
 BUILD ?= build
-.PHONY: deps configure build test run bench fuzz clean
+# CI (CI=true) builds with warnings as errors; elsewhere a newer compiler's new warning stays a warning.
+WERROR := $(if $(filter true,$(CI)),ON,OFF)
+.PHONY: deps configure build test run bench fuzz install deb clean
 
 deps:
 	@bash scripts/install-deps
 
 configure: deps
-	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja >/dev/null
+	@grep -qs "^ZEB_WERROR:BOOL=$(WERROR)$$" $(BUILD)/CMakeCache.txt && [ -f $(BUILD)/build.ninja ] || \
+		cmake -S . -B $(BUILD) -G Ninja -DZEB_WERROR=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD)
@@ -19,6 +22,14 @@ run: build
 
 bench: build
 	@for b in $(BUILD)/*_bench; do $$b; done
+
+# Installs under /usr/local (PREFIX=... for elsewhere).
+install: build
+	@cmake --install $(BUILD) --prefix $(or $(PREFIX),/usr/local)
+
+# Builds zebmk_VERSION_ARCH.deb in the build folder.
+deb: build
+	@cd $(BUILD) && cpack -G DEB
 
 fuzz:
 	@bash scripts/install-deps --fuzz

@@ -42,8 +42,9 @@ int writeConverted(CommandMap& map, const std::filesystem::path& outPath, std::o
         err << "zebmap: " << outPath.string() << ": the map data would reach 6,144,000 bytes\n";
         return kExitBadFile;
     }
-    if (!writeFileReplacing(outPath, map.session->codec.fileBytes(*length))) {
-        err << "zebmap: " << outPath.string() << ": cannot be written\n";
+    std::error_code reason;
+    if (!writeFileReplacing(outPath, map.session->codec.fileBytes(*length), reason)) {
+        err << "zebmap: " << outPath.string() << ": cannot be written: " << reason.message() << "\n";
         return kExitBadFile;
     }
     return kExitOk;
@@ -71,7 +72,10 @@ std::optional<CommandMap> loadCommandMap(const std::filesystem::path& path, cons
     }
     if (map.outcome.result == LoadResult::PinRefused) {
         context.err << "zebmap: " << path.string() << ": "
-                    << (pin ? "the PIN is wrong" : "the map is protected by a PIN; give it with --pin") << "\n";
+                    << (map.outcome.noPinOpens ? "the map's PIN text reads as 0, so no PIN can ever open it"
+                        : pin                      ? "the PIN is wrong"
+                                                   : "the map is protected by a PIN; give it with --pin")
+                    << "\n";
         context.status = kExitPin;
         return std::nullopt;
     }
@@ -118,6 +122,7 @@ int runZebmap(std::span<const std::string> args, std::ostream& out, std::ostream
     addConvertCommand(app, context);
     addExportCommand(app, context);
     addImportCommand(app, context);
+    addRenderCommand(app, context);
 
     std::vector<const char*> argv{"zebmap"};
     for (const auto& a : args) argv.push_back(a.c_str());

@@ -38,12 +38,20 @@ Options parseOptions(int argc, char** argv) {
     return options;
 }
 
+// In the screenshot run standard error carries the editor's own messages, one line each. Qt's
+// notes about the platform (the off-screen plugin cannot raise a window, no runtime folder for
+// root) are no message of the editor's and stay out; only Qt's critical and fatal ones are shown.
+void keepQtNotesOut(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
     const bool screenshot = !options.screenshot.empty();
     if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (screenshot) qInstallMessageHandler(keepQtNotesOut);
 
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);  // the tool windows are not the editor

@@ -254,9 +254,9 @@ ReadOutcome MapCodec::read(std::size_t length, const World& current) {
         w.systemTexts = current.systemTexts;  // not in files of these versions
     }
     if (!ok) return refuse("the file ends before its texts");
-    if (version >= kFirstScrambledPin && leadingInteger64(textOf(w.mapPin)) != 0)
-        setText(w.mapPin, unscramblePin(textOf(w.mapPin)));
-    return {true, version, {}, bCount, oCount};
+    const bool storedPinSet = leadingInteger64(textOf(w.mapPin)) != 0;
+    if (version >= kFirstScrambledPin && storedPinSet) setText(w.mapPin, unscramblePin(textOf(w.mapPin)));
+    return {true, version, {}, bCount, oCount, storedPinSet};
 }
 
 }  // namespace zeb

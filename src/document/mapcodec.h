@@ -18,6 +18,9 @@ struct ReadOutcome {
     std::string problem;  // what is wrong with the file, in English, for the command line
     int backgroundRecords = 0;
     int objectRecords = 0;
+    // The PIN value as stored (before it is unscrambled) reads as a number other than 0: the load
+    // asks for the PIN, even when the value unscrambles to 0.
+    bool storedPinSet = false;
 };
 
 class MapCodec {

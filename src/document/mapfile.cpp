@@ -1,23 +1,51 @@
 // loadMapFile and saveMapFile: the file operations around the codec, in the order the editor relies on.
 #include "document/mapfile.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
 
 #include "document/atomicfile.h"
 #include "document/cp932.h"
-#include "document/decimal.h"
+#include "document/fileerror.h"
 #include "document/pinentry.h"
 
 namespace zeb {
 namespace {
 
-// Reads at most the codec's buffer; a longer file is read only that far.
-std::optional<std::size_t> readFileBytes(const std::filesystem::path& path, std::span<unsigned char> buffer) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(buffer.size()));
-    if (in.bad()) return std::nullopt;
-    return static_cast<std::size_t>(in.gcount());
+// Reads at most the codec's buffer; a longer file is read only that far. Only a regular file is
+// read: opening a pipe would wait for a writer for ever, and a device is no map. On failure
+// `reason` says why.
+std::optional<std::size_t> readFileBytes(const std::filesystem::path& path, std::span<unsigned char> buffer,
+                                         std::error_code& reason) {
+    auto refuse = [&reason](std::error_code why) -> std::optional<std::size_t> {
+        reason = why;
+        return std::nullopt;
+    };
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return refuse({errno, std::generic_category()});
+    if (S_ISDIR(st.st_mode)) return refuse(std::make_error_code(std::errc::is_a_directory));
+    if (!S_ISREG(st.st_mode)) return refuse(notARegularFile());
+    // Without waiting, should the path have become a pipe since; the kind is checked again below.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return refuse({errno, std::generic_category()});
+    std::size_t length = 0;
+    std::error_code failure;
+    if (::fstat(fd, &st) != 0) failure = {errno, std::generic_category()};
+    else if (!S_ISREG(st.st_mode)) failure = notARegularFile();
+    while (!failure && length < buffer.size()) {
+        ssize_t n = ::read(fd, buffer.data() + length, buffer.size() - length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failure = {errno, std::generic_category()};
+        if (n <= 0) break;
+        length += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (failure) return refuse(failure);
+    return length;
 }
 
 void cannotRead(MapSession& s) { s.host->message(text::kCannotRead, text::kCaution); }
@@ -39,10 +67,11 @@ LoadOutcome loadMapFile(MapSession& s) {
     host.closeCgChoice();
     host.forgetImageSet();
 
-    auto length = readFileBytes(s.mapPath(), s.codec.fileBuffer());
+    std::error_code reason;
+    auto length = readFileBytes(s.mapPath(), s.codec.fileBuffer(), reason);
     if (!length) {
         cannotRead(s);
-        return {LoadResult::NotRead, {false, 0, "cannot be opened for reading"}};
+        return {LoadResult::NotRead, {false, 0, "cannot be read: " + reason.message()}};
     }
     // The file is decoded beside the world, which changes only once the whole file has been read.
     ReadOutcome read = s.codec.read(*length, *doc.world);
@@ -61,7 +90,9 @@ LoadOutcome loadMapFile(MapSession& s) {
 
     doc.pinMismatch = false;
     clearText(doc.enteredPin);
-    if (leadingInteger(textOf(w.mapPin)) != 0) {
+    // Asked on the value as the file stores it: one that unscrambles to "0" still asks (and "0"
+    // then opens the map).
+    if (read.storedPinSet) {
         host.setToolWindowsVisible(false);
         applyPinEntry(doc, host.askPin());
         host.setToolWindowsVisible(true);
@@ -76,7 +107,10 @@ LoadOutcome loadMapFile(MapSession& s) {
         clearText(w.mapPin);
     }
     host.setTitle(windowTitle(doc));
-    return {refused || doc.pinMismatch ? LoadResult::PinRefused : LoadResult::Loaded, read};
+    LoadOutcome outcome{refused || doc.pinMismatch ? LoadResult::PinRefused : LoadResult::Loaded, read};
+    // Nothing was asked, yet the PIN text is there: no entry can ever match it.
+    outcome.noPinOpens = refused && !read.storedPinSet;
+    return outcome;
 }
 
 bool saveMapFile(MapSession& s) {
@@ -90,8 +124,10 @@ bool saveMapFile(MapSession& s) {
         return false;
     }
     auto bytes = s.codec.fileBytes(*length);
-    if (!writeFileReplacing(s.mapPath(), bytes)) {
-        host.message(text::kCannotWrite, text::kCaution);
+    std::error_code reason;
+    if (!writeFileReplacing(s.mapPath(), bytes, reason)) {
+        // The message as the author knows it, and on its own line what the system said.
+        host.message(std::string(text::kCannotWrite) + "\n" + reason.message(), text::kCaution);
         return false;
     }
     host.setTitle(windowTitle(s.doc));

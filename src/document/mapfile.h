@@ -16,6 +16,8 @@ enum class LoadResult {
 struct LoadOutcome {
     LoadResult result = LoadResult::NotRead;
     ReadOutcome file;  // what the codec made of the file: version, record counts, or the problem
+    // PinRefused without a prompt: the PIN text reads as 0, so no PIN can ever open the map.
+    bool noPinOpens = false;
 };
 
 // Loads the file named by doc.mapFileName from the session's folder. Callers then show the

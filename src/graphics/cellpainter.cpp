@@ -276,18 +276,15 @@ void CellPainter::drawCells(QImage& target, int x, int y, const World& world, co
     }
 }
 
-QImage CellPainter::backgroundChip(int chipX, int chipY) const {
-    if (const auto found = tileAt_.find(tileKey(chipX, chipY, false)); found != tileAt_.end())
+QImage CellPainter::chipImage(int chipX, int chipY, bool transparent) const {
+    if (const auto found = tileAt_.find(tileKey(chipX, chipY, transparent)); found != tileAt_.end())
         return tileImage(pixels_.data() + tiles_[std::size_t(found->second)].offset, size_).copy();
-    const std::vector<QRgb> pixels = shrink(chipX, chipY, false);
+    const std::vector<QRgb> pixels = shrink(chipX, chipY, transparent);
     return tileImage(pixels.data(), size_).copy();
 }
 
-QImage CellPainter::objectChip(int chipX, int chipY) const {
-    if (const auto found = tileAt_.find(tileKey(chipX, chipY, true)); found != tileAt_.end())
-        return tileImage(pixels_.data() + tiles_[std::size_t(found->second)].offset, size_).copy();
-    const std::vector<QRgb> pixels = shrink(chipX, chipY, true);
-    return tileImage(pixels.data(), size_).copy();
-}
+QImage CellPainter::backgroundChip(int chipX, int chipY) const { return chipImage(chipX, chipY, false); }
+
+QImage CellPainter::objectChip(int chipX, int chipY) const { return chipImage(chipX, chipY, true); }
 
 }  // namespace zeb

@@ -83,6 +83,7 @@ private:
 
     std::int32_t tileFor(std::int32_t chipX, std::int32_t chipY, bool transparent);
     std::vector<QRgb> shrink(std::int32_t chipX, std::int32_t chipY, bool transparent) const;
+    QImage chipImage(int chipX, int chipY, bool transparent) const;
     // The pixels and facts of the part's chip: the prepared tile, or `scratch` filled on the spot.
     const QRgb* partTile(const std::vector<Shrunk>& table, const PartRecord& record, int part, bool transparent,
                          std::vector<QRgb>& scratch, TileInfo& info) const;

@@ -33,7 +33,7 @@ struct CoordinateMessages {
 
 void readCoordinate(std::int32_t& slotValue, std::string_view typed, int mapSize, bool entryHasNumber,
                     const CoordinateMessages& messages, Host& host) {
-    ParsedValue parsed = parseAppearingCoordinate(withoutLeadingBlanks(typed), mapSize, entryHasNumber);
+    ParsedValue parsed = parseAppearingCoordinate(withoutBlanksBeforeSign(typed), mapSize, entryHasNumber);
     switch (parsed.refusal) {
         case Refusal::None: slotValue = *parsed.stored; return;
         case Refusal::BeyondMapSize: host.message(messages.beyondMap, zeb::text::kWarning); return;
@@ -62,12 +62,12 @@ void readBackAppearingParts(PartRecord& record, const Fields& fields, int mapSiz
     static constexpr CoordinateMessages kY{text::kAppearingYBeyondMap, text::kAppearingYOffset};
     for (int i = 0; i < kAppearingEntries; ++i) {
         const AppearingControls& c = kAppearingControls[static_cast<std::size_t>(i)];
-        std::string typedNumber = fields.text(c.number, kAppearingFieldBytes);
-        std::string_view numberText = withoutLeadingBlanks(typedNumber);
+        std::string numberText = fields.text(c.number, kAppearingFieldBytes);
         int number = leadingInteger(numberText);
         if (number >= 0 && number <= kLastPartNumber) record[slotOf(i, kNumberOffset)] = number;
         else host.message(text::kAppearingNumber, zeb::text::kWarning);
-        // An empty X or Y means the cell that made the part appear, when the entry names a part.
+        // An empty X or Y means the cell that made the part appear, when the entry's number field
+        // holds any text at all (blanks too).
         bool hasNumber = !numberText.empty();
         readCoordinate(record[slotOf(i, kXOffset)], fields.text(c.x, kAppearingFieldBytes), mapSize, hasNumber, kX, host);
         readCoordinate(record[slotOf(i, kYOffset)], fields.text(c.y, kAppearingFieldBytes), mapSize, hasNumber, kY, host);

@@ -40,7 +40,7 @@ public:
             return;
         }
         std::string typed = fields.text(row.fieldId, kFieldBytes);
-        std::string_view text = withoutLeadingBlanks(typed);
+        std::string_view text = withoutBlanksBeforeSign(typed);
         switch (row.form) {
             case FieldForm::SignedAmount: return number(row, parseSignedAmount(text, row.bound.value_or(0)));
             case FieldForm::Coordinate: return coordinate(row, parseCoordinate(text, world_.mapSize));

@@ -4,11 +4,13 @@
 
 namespace zeb::parts {
 
-// A sign or "P" counts where the text starts. Blanks typed before it would otherwise make " -5"
-// an absolute cell -5, which no map has and the file cannot hold, so they are passed over.
-inline std::string_view withoutLeadingBlanks(std::string_view text) {
+// A sign counts where the text starts. Blanks typed before it would otherwise make " -5" an
+// absolute cell -5, which no map has and the file cannot hold, so they are passed over. Any other
+// text stands as typed: " P" is not the P marker, and blanks alone are a text, not an empty one.
+inline std::string_view withoutBlanksBeforeSign(std::string_view text) {
     std::size_t start = text.find_first_not_of(" \t");
-    return start == std::string_view::npos ? std::string_view() : text.substr(start);
+    if (start == std::string_view::npos || (text[start] != '+' && text[start] != '-')) return text;
+    return text.substr(start);
 }
 
 }  // namespace zeb::parts

@@ -48,7 +48,9 @@ ParsedValue parseSignedAmount(std::string_view text, int bound) {
 std::string coordinateText(int stored) {
     if (stored <= kLastPlainCoordinate) return decimalText(stored);
     int offset = stored - kRelativeBase;
-    return offset < 0 ? decimalText(offset) : "+" + decimalText(offset);
+    if (offset < 0) return decimalText(offset);
+    std::string text = "+";
+    return text.append(decimalText(offset));
 }
 
 ParsedValue parseCoordinate(std::string_view text, int mapSize) {

@@ -87,7 +87,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, kMainWindowFlags), menu_(std::ma
         const QKeySequence key = action->shortcut();
         if (key.count() != 1 || key[0].keyboardModifiers() != Qt::ControlModifier) continue;
         if (key[0].key() < Qt::Key_A || key[0].key() > Qt::Key_Z) continue;
-        const QKeySequence shifted(key[0].key() | Qt::ControlModifier | Qt::ShiftModifier);
+        const QKeySequence shifted(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, key[0].key()));
         if (accelerators.contains(shifted)) continue;
         action->setShortcuts({key, shifted});
         accelerators.append(shifted);

@@ -39,6 +39,8 @@ void PartEditorDialog::mousePressEvent(QMouseEvent* event) {
     QDialog::mousePressEvent(event);
 }
 
+void PartEditorDialog::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
 void PartEditorDialog::closeEvent(QCloseEvent* event) {
     // Applying may show messages, whose own event loop must not close the editor a second time.
     if (!closing_) {

@@ -31,6 +31,9 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The press of a double click has already opened the CG choice window; the second press
+    // (Qt's default for a double click) would close it and open it anew at the top.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

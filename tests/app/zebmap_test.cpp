@@ -1,6 +1,8 @@
 // The zebmap command line: its output, its exit statuses and its byte-exact conversion.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <sstream>
 
@@ -130,6 +132,35 @@ TEST_F(ZebmapTest, ProtectedMapNeedsItsPin) {
     CommandRun info = zebmap({"info", out, "--pin", "2468"});
     EXPECT_EQ(info.status, 0);
     EXPECT_NE(info.out.find("pin: yes\n"), std::string::npos);
+}
+
+TEST_F(ZebmapTest, MapWhosePinTextReadsAsZeroSaysNoPinOpensIt) {
+    test::OldMapFile old(29, 1, 1);
+    test::writeBytes(folder / "zero.dat", old.bytes({}, "w", "0", "", ""));
+    std::string in = (folder / "zero.dat").string();
+    for (const auto& pin : std::vector<std::vector<std::string>>{{}, {"--pin", "0"}}) {
+        std::vector<std::string> args = {"info", in};
+        args.insert(args.end(), pin.begin(), pin.end());
+        CommandRun run = zebmap(args);
+        EXPECT_EQ(run.status, 3);
+        EXPECT_EQ(run.err, "zebmap: " + in + ": the map's PIN text reads as 0, so no PIN can ever open it\n");
+    }
+}
+
+TEST_F(ZebmapTest, PipeOrFolderIsRefusedAndWriteFailureSaysWhy) {
+    ASSERT_EQ(mkfifo((folder / "pipe.dat").c_str(), 0644), 0);
+    for (const char* name : {"pipe.dat", "."}) {
+        std::string in = (folder / name).string();
+        CommandRun run = zebmap({"info", in});
+        EXPECT_EQ(run.status, 2) << name;
+        EXPECT_EQ(run.err.rfind("zebmap: " + in + ": cannot be read: ", 0), 0u) << run.err;
+    }
+    std::string in = saveWorld("plain.dat");
+    std::string out = (folder / "missing" / "out.dat").string();
+    CommandRun run = zebmap({"convert", in, out});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "zebmap: " + out + ": cannot be written: " +
+                           std::make_error_code(std::errc::no_such_file_or_directory).message() + "\n");
 }
 
 TEST_F(ZebmapTest, ConvertWritesWhatTheEditorSavesAndIsStable) {

@@ -157,6 +157,54 @@ TEST_F(MapFileTest, PinTextReadingAsZeroAsksNothingButClearsTheParts) {
     EXPECT_EQ(world().objectParts[1][0], 0);
     EXPECT_TRUE(isEmpty(world().mapPin));
     EXPECT_EQ(world().objectLayer[2][2], 1) << "only the part tables and the PIN are cleared";
+    EXPECT_TRUE(loaded.noPinOpens);
+}
+
+TEST_F(MapFileTest, PromptIsDecidedOnThePinValueAsStored) {
+    // 1226400 is the stored value of the PIN 0: it asks, and 0 opens the map. A stored text that
+    // reads as 0 is not unscrambled, asks nothing, and no PIN can ever open the map.
+    ASSERT_EQ(unscramblePin("1226400"), "0");
+    const struct {
+        const char* stored;
+        std::string typed;
+        int prompts;
+        LoadResult result;
+        bool noPinOpens;
+    } cases[] = {
+        {"1226400", "0", 1, LoadResult::Loaded, false},
+        {"1226400", "", 1, LoadResult::PinRefused, false},
+        {"abc", "abc", 0, LoadResult::PinRefused, true},
+        {"00", "", 0, LoadResult::PinRefused, true},
+        {"", "", 0, LoadResult::Loaded, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " / " + c.typed);
+        test::OldMapFile old(29, 1, 2);
+        old.setSlot(true, 1, 0, 1);
+        test::writeBytes(folder / "v29.dat", old.bytes({}, "w", c.stored, "", ""));
+        host.pinPrompts = 0;
+        LoadOutcome loaded = loadFresh("v29.dat", c.typed);
+        EXPECT_EQ(host.pinPrompts, c.prompts);
+        EXPECT_EQ(loaded.result, c.result);
+        EXPECT_EQ(loaded.noPinOpens, c.noPinOpens);
+        EXPECT_EQ(world().objectParts[1][0], c.result == LoadResult::Loaded ? 1 : 0);
+    }
+}
+
+TEST_F(MapFileTest, PathThatIsNoRegularFileIsRefusedAtOnce) {
+    // A pipe without a writer would keep the load waiting in its open for ever.
+    ASSERT_EQ(mkfifo((folder / "pipe.dat").c_str(), 0644), 0);
+    std::filesystem::create_directory(folder / "folder.dat");
+    setText(world().worldName, "mine");
+    for (const char* file : {"pipe.dat", "folder.dat"}) {
+        host.messages.clear();
+        name(file);
+        LoadOutcome loaded = loadMapFile(*session);
+        EXPECT_EQ(loaded.result, LoadResult::NotRead) << file;
+        EXPECT_NE(loaded.file.problem.find("cannot be read: "), std::string::npos) << loaded.file.problem;
+        EXPECT_EQ(host.messages, (std::vector<ShownMessage>{{"マップデータファイルが読み込みできません。", "注意"}}));
+        EXPECT_EQ(textOf(world().worldName), "mine");
+    }
 }
 
 TEST_F(MapFileTest, Version29MapKeepsItsPinWhenSavedAgain) {
@@ -199,8 +247,11 @@ TEST_F(MapFileTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     session->doc.unsavedChanges = true;
     host.title.clear();
     EXPECT_FALSE(saveMapFile(*session));
+    // The message as it always was, and why on a line of its own.
+    const std::string why = std::make_error_code(std::errc::permission_denied).message();
     EXPECT_EQ(host.messages, (std::vector<ShownMessage>{
-                                 {"マップデータファイルに書き込みできません。\n読み取り専用になっていないか確認してください。", "注意"}}));
+                                 {"マップデータファイルに書き込みできません。\n読み取り専用になっていないか確認してください。\n" + why,
+                                  "注意"}}));
     EXPECT_EQ(test::readBytes(folder / "kept.dat"), before);
     EXPECT_TRUE(session->doc.unsavedChanges);
     EXPECT_TRUE(host.title.empty());

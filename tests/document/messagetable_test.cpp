@@ -62,8 +62,9 @@ TEST_F(StoreMessageTest, LongTextsAreCutToWholeCharactersWithin1499Bytes) {
         EXPECT_EQ(textOf(world->messages[slot5(1)]).size(), c.kept) << c.name;
         bool warned = c.text.size() >= 1499;
         EXPECT_EQ(host.messages.size(), warned ? 1u : 0u) << c.name;
-        if (warned)
+        if (warned) {
             EXPECT_EQ(host.messages[0].text, "メッセージが最大文字数を超えています。\n1500バイトまでで入力してください。");
+        }
     }
 }
 

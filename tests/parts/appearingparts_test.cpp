@@ -83,6 +83,31 @@ TEST_F(AppearingPartsTest, ReadBackStoresEncodingsAndRefusesOutOfRange) {
     }
 }
 
+TEST_F(AppearingPartsTest, BlanksArePassedOverOnlyBeforeASign) {
+    // A text of blanks alone is a text, not an empty one: as a number it reads 0 yet makes empty
+    // X and Y the triggering cell; as X or Y its first character is no sign, so it is the value 0.
+    const struct {
+        const char *number, *x, *y;
+        Entry stored;
+        std::vector<std::string_view> messages;
+    } cases[] = {
+        {"  ", "", "", {0, 10000, 10000, 0}, {}},
+        {"12", "   ", "\t", {12, 0, 0, 0}, {}},
+        {"  ", "  ", "  ", {0, 0, 0, 0}, {}},
+        {"", "  ", "", {0, 0, 0, 0}, {}},
+        {" 12", " +5", "\t-3", {12, 10005, 9997, 0}, {}},
+        {"12", " P", " 7", {12, 0, 7, 0}, {}},
+        {"12", "  +101", " 1", {12, kUnset, 1, 0}, {text::kAppearingXOffset}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("[") + c.number + "] [" + c.x + "] [" + c.y + "]");
+        setEntry(record, 6, {kUnset, kUnset, kUnset, 0});
+        readTyped(6, c.number, c.x, c.y);
+        EXPECT_EQ(entryOf(record, 6), c.stored);
+        EXPECT_EQ(shown(), std::vector<std::string>(c.messages.begin(), c.messages.end()));
+    }
+}
+
 TEST_F(AppearingPartsTest, FillShowsEncodingsAndEmptyEntries) {
     setEntry(record, 0, {12, 10000, 10000, 0});
     setEntry(record, 1, {5, 9000, 9995, 1});

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -348,6 +349,21 @@ TEST_F(EditingTest, EditorFromThePaletteWithItsCgChoiceIsSavedAndFoundAfterReloa
     EXPECT_TRUE(picked.isNull() || !picked->isVisible());
     EXPECT_EQ(world().objectParts[part][slot::kChipX], 80);
     EXPECT_EQ(world().objectParts[part][slot::kChipY], 40);
+
+    // A double click on the chip box: its first press opens the window, and the window stays the
+    // one it opened (with its scroll position) through the rest of the double click.
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(20, 20));
+    QPointer<CgChoiceWindow> opened(tools().cgChoice());
+    ASSERT_FALSE(opened.isNull());
+    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(20, 20), e->mapToGlobal(QPointF(20, 20)), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e, &second);
+    QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(20, 20));
+    QApplication::processEvents();
+    EXPECT_FALSE(opened.isNull());
+    EXPECT_EQ(tools().cgChoice(), opened.data());
+    EXPECT_EQ(e->findChildren<CgChoiceWindow*>().size(), 1);
+    opened->close();
 
     QTest::mouseClick(control<QPushButton>(e, parts::control::kConfirm), Qt::LeftButton);
     QApplication::processEvents();

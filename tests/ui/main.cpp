@@ -8,9 +8,13 @@
 
 namespace {
 
-// The off-screen platform says so each time a test raises or sizes a window; nothing to see there.
+// The off-screen platform says so each time a test raises or sizes a window, and root has no
+// runtime folder; nothing to see there.
 void quietOffscreenNotices(QtMsgType, const QMessageLogContext&, const QString& message) {
-    if (!message.startsWith(QLatin1String("This plugin does not support"))) std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (message.startsWith(QLatin1String("This plugin does not support")) ||
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 }  // namespace
