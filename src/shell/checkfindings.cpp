@@ -22,7 +22,11 @@ const parts::FieldRow* fieldOf(const World& world, Palette table, int part, int 
     return nullptr;
 }
 
-std::string signedText(int d) { return (d < 0 ? "" : "+") + std::to_string(d); }
+std::string signedText(int d) {
+    std::string text(d < 0 ? "" : "+");
+    text += std::to_string(d);
+    return text;
+}
 
 // "出現パーツ 3 番目", for any slot of an appearing entry.
 std::string appearingEntryName(int slotNumber) {
