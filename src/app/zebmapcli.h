@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
+#include <system_error>
 #include <ostream>
 #include <string>
 
@@ -45,9 +47,22 @@ struct CommandMap {
 std::optional<CommandMap> loadCommandMap(const std::filesystem::path& path, const std::optional<std::string>& pin,
                                          CommandContext& context);
 
+// Writes the map as the editor saves it (version 31), replacing `path` through a temporary file.
+// On failure writes one line naming the file to `err` and gives kExitBadFile; else kExitOk.
+int writeCommandMap(CommandMap& map, const std::filesystem::path& path, std::ostream& err);
+
+// Replaces `path` with the bytes through a temporary file. On failure writes one line naming the
+// file and saying why, and returns the status for it (2); otherwise 0.
+int writeReplacingFile(const std::filesystem::path& path, std::span<const unsigned char> bytes, std::ostream& err);
+// The line for a file that could not be written, with the system's reason when there is one.
+void reportUnwritable(const std::filesystem::path& path, const std::error_code& reason, std::ostream& err);
+
 // The subcommands.
 void addInfoCommand(CLI::App& app, CommandContext& context);
 void addConvertCommand(CLI::App& app, CommandContext& context);
+void addCheckCommand(CLI::App& app, CommandContext& context);
+void addFindCommand(CLI::App& app, CommandContext& context);
+void addReplaceCommand(CLI::App& app, CommandContext& context);
 void addExportCommand(CLI::App& app, CommandContext& context);
 void addImportCommand(CLI::App& app, CommandContext& context);
 void addRenderCommand(CLI::App& app, CommandContext& context);

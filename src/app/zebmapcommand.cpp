@@ -1,4 +1,4 @@
-// zebmap: the command-line app, the map loading its subcommands share, and `info` and `convert`.
+// zebmap: the command-line app, the map loading and file writing its subcommands share, and `info`.
 #include "zebmapcommand.h"
 
 #include <CLI/CLI.hpp>
@@ -36,21 +36,20 @@ void printInfo(const CommandMap& map, std::ostream& out) {
         << "bmp_image: " << cp932::toUtf8(textOf(w.bmpImageName)) << "\n";
 }
 
-int writeConverted(CommandMap& map, const std::filesystem::path& outPath, std::ostream& err) {
-    auto length = map.session->codec.write(map.world());
-    if (!length) {
-        err << "zebmap: " << outPath.string() << ": the map data would reach 6,144,000 bytes\n";
-        return kExitBadFile;
-    }
-    std::error_code reason;
-    if (!writeFileReplacing(outPath, map.session->codec.fileBytes(*length), reason)) {
-        err << "zebmap: " << outPath.string() << ": cannot be written: " << reason.message() << "\n";
-        return kExitBadFile;
-    }
-    return kExitOk;
+}  // namespace
+
+void reportUnwritable(const std::filesystem::path& path, const std::error_code& reason, std::ostream& err) {
+    err << "zebmap: " << path.string() << ": cannot be written";
+    if (reason) err << ": " << reason.message();
+    err << "\n";
 }
 
-}  // namespace
+int writeReplacingFile(const std::filesystem::path& path, std::span<const unsigned char> bytes, std::ostream& err) {
+    std::error_code reason;
+    if (writeFileReplacing(path, bytes, reason)) return kExitOk;
+    reportUnwritable(path, reason, err);
+    return kExitBadFile;
+}
 
 void addPinOption(CLI::App& command, std::optional<std::string>& pin) {
     command.add_option("--pin", pin, "the PIN of a protected map");
@@ -96,23 +95,6 @@ void addInfoCommand(CLI::App& app, CommandContext& context) {
     });
 }
 
-void addConvertCommand(CLI::App& app, CommandContext& context) {
-    struct Options {
-        std::string in, out;
-        std::optional<std::string> pin;
-    };
-    auto options = std::make_shared<Options>();
-    CLI::App* command =
-        app.add_subcommand("convert", "reads IN as the editor reads it and writes OUT as the editor saves it (version 31)");
-    command->add_option("IN", options->in, "the map data file to read")->required();
-    command->add_option("OUT", options->out, "the file to write; replaced through a temporary file")->required();
-    addPinOption(*command, options->pin);
-    command->callback([options, &context] {
-        if (auto map = loadCommandMap(options->in, options->pin, context))
-            context.status = writeConverted(*map, options->out, context.err);
-    });
-}
-
 int runZebmap(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     CommandContext context{out, err};
     CLI::App app{"zebmap: reads, checks and writes the map data files of Zeb Quest worlds", "zebmap"};
@@ -120,6 +102,9 @@ int runZebmap(std::span<const std::string> args, std::ostream& out, std::ostream
     app.require_subcommand(1);
     addInfoCommand(app, context);
     addConvertCommand(app, context);
+    addCheckCommand(app, context);
+    addFindCommand(app, context);
+    addReplaceCommand(app, context);
     addExportCommand(app, context);
     addImportCommand(app, context);
     addRenderCommand(app, context);

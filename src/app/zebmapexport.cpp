@@ -29,10 +29,7 @@ void addExportCommand(CLI::App& app, CommandContext& context) {
             return;
         }
         std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(json.data()), json.size());
-        if (!writeFileReplacing(options->out, bytes)) {
-            context.err << "zebmap: " << options->out << ": cannot be written\n";
-            context.status = kExitBadFile;
-        }
+        context.status = writeReplacingFile(options->out, bytes, context.err);
     });
 }
 

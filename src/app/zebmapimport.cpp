@@ -48,11 +48,7 @@ int importWorld(const std::string& inPath, const std::string& outPath, std::ostr
         err << "zebmap: " << inPath << ": the map data would reach 6,144,000 bytes\n";
         return kExitBadFile;
     }
-    if (!writeFileReplacing(outPath, codec.fileBytes(*length))) {
-        err << "zebmap: " << outPath << ": cannot be written\n";
-        return kExitBadFile;
-    }
-    return kExitOk;
+    return writeReplacingFile(outPath, codec.fileBytes(*length), err);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ void render(const RenderOptions& options, CommandContext& context) {
     const ByteSink sink = [&out](std::span<const unsigned char> bytes) { return out.write(bytes); };
     const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (!out.ok() || !writePicturePng(map->world(), images, picture, sink, threads) || !out.commit()) {
-        context.err << "zebmap: " << options.out << ": cannot be written\n";
+        reportUnwritable(options.out, out.reason(), context.err);
         context.status = kExitBadFile;
     }
 }

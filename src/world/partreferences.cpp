@@ -1,10 +1,24 @@
 // Walking the references a world's part records hold, from the kind and field tables.
 #include "world/partreferences.h"
 
-#include "parts/appearingparts.h"
-#include "parts/parttable.h"
-
 namespace zeb::world {
+
+std::string referenceText(const PartReference& r) {
+    const std::string at = " (slot " + std::to_string(r.slot) + ")";
+    switch (r.kind) {
+    case ReferenceKind::AppearingEntry:
+        return "appearing entry " + std::to_string((r.slot - slot::kAppearing) / parts::kSlotsPerEntry + 1) + at;
+    case ReferenceKind::ItemField:
+    case ReferenceKind::PartField:
+        if (r.fieldId == parts::fieldId::kItemNumber) return "item number" + at;
+        return "choice " + std::to_string(r.fieldId - parts::fieldId::kFirstChoice + 1) + at;
+    }
+    return {};
+}
+
+std::string partText(PartFamily table, int part) {
+    return (table == PartFamily::Object ? "object part " : "background part ") + std::to_string(part);
+}
 
 bool isInUse(const PartTable& table, int part) {
     return part > 0 && part < kMaxParts && table[part][slot::kNumber] != 0;
@@ -20,30 +34,14 @@ bool namesObjectPart(const parts::FieldRow& row) {
 }
 
 bool expectsItem(const parts::FieldRow& row) {
-    return namesObjectPart(row) && row.fieldId == parts::fieldId::kItemNumber;
+    // A beaten monster leaves its part where it stood, so a chest or a potion will do there; every
+    // other item number asks about the player's item box (a key, a ware, what a road reacts to).
+    return namesObjectPart(row) && row.fieldId == parts::fieldId::kItemNumber &&
+           row.kind != parts::objectKind::kMonster;
 }
 
 void forEachPartReference(const World& world, const std::function<void(const PartReference&)>& visit) {
-    for (PartFamily family : {PartFamily::Object, PartFamily::Background}) {
-        const PartTable& table = parts::partTable(world, family);
-        for (int n = 1; n < kMaxParts; ++n) {
-            if (!isInUse(table, n)) continue;
-            const PartRecord& record = table[n];
-            const int kind = record[slot::kKind];
-            for (const parts::FieldRow& row : parts::fieldRows(family, kind)) {
-                if (!namesObjectPart(row) || record[row.slot] == 0) continue;
-                visit({family, n, row.slot, expectsItem(row) ? ReferenceKind::ItemField : ReferenceKind::PartField,
-                       PartFamily::Object, record[row.slot]});
-            }
-            if (!hasAppearingParts(family, kind)) continue;
-            for (int i = 0; i < parts::kAppearingEntries; ++i) {
-                const int first = slot::kAppearing + i * parts::kSlotsPerEntry;
-                if (record[first] == 0 && record[first + 1] == 0 && record[first + 2] == 0) continue;
-                const PartFamily named = record[first + 3] != 0 ? PartFamily::Background : PartFamily::Object;
-                visit({family, n, first, ReferenceKind::AppearingEntry, named, record[first]});
-            }
-        }
-    }
+    visitPartReferences(world, visit);
 }
 
 }  // namespace zeb::world

@@ -15,9 +15,8 @@ struct CellRegion {
     int width = 0;
     int height = 0;
 
-    bool contains(CellPosition cell) const {
-        return cell.x >= x && cell.y >= y && cell.x - x < width && cell.y - y < height;
-    }
+    // The part of a run inside the region; length 0 when none is.
+    CellRun clip(CellRun run) const;
 };
 
 struct ReplaceRequest {

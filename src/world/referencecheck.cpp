@@ -16,7 +16,7 @@ namespace {
 constexpr int kFirstPartMessage = 10;  // entries below are system messages or never handed out
 
 std::string tableName(PartFamily family) { return family == PartFamily::Object ? "object" : "background"; }
-std::string partName(PartFamily family, int part) { return tableName(family) + " part " + std::to_string(part); }
+std::string partName(PartFamily family, int part) { return partText(family, part); }
 
 std::string signedText(int d) { return (d < 0 ? "" : "+") + std::to_string(d); }
 
@@ -41,7 +41,8 @@ Coordinate decodeCoordinate(int stored, bool markerAllowed) {
 
 class Checker {
 public:
-    Checker(const World& world, const PartUsageIndex& index) : w_(world), index_(index), mapSize_(world.mapSize) {}
+    Checker(const World& world, const PartUsageIndex& index)
+        : w_(world), index_(index), mapSize_(std::clamp(world.mapSize, 0, kMaxMapSize)) {}
 
     std::vector<Finding> run() {
         cells();
@@ -78,12 +79,13 @@ private:
         for (PartFamily f : {PartFamily::Object, PartFamily::Background}) {
             std::size_t indexed = 0;
             for (int n = 0; n < kMaxParts; ++n) {
-                auto at = index_.cells(f, n);
-                indexed += at.size();
-                if (n == 0 || at.empty() || isInUse(table(f), n)) continue;
-                FindingPlace place{PlaceKind::Cell, f, n, -1, true, at.front()};
+                const std::size_t cells = index_.cellCount(f, n);
+                indexed += cells;
+                if (n == 0 || cells == 0 || isInUse(table(f), n)) continue;
+                const CellRun first = index_.runs(f, n).front();
+                FindingPlace place{PlaceKind::Cell, f, n, -1, true, {first.x, first.y}};
                 add(Severity::Error, FindingCode::EmptyPartOnCell, place,
-                    "shows " + partName(f, n) + ", whose record is empty" + moreCells(at.size()));
+                    "shows " + partName(f, n) + ", whose record is empty" + moreCells(cells));
             }
             if (indexed == static_cast<std::size_t>(mapSize_) * static_cast<std::size_t>(mapSize_)) continue;
             const Layer& layer = f == PartFamily::Object ? w_.objectLayer : w_.backgroundLayer;
@@ -124,9 +126,11 @@ private:
         } else if (c.form == Coordinate::Offset) {
             std::size_t off = 0;
             CellPosition first{};
-            for (CellPosition cell : index_.cells(f, part)) {
-                if (onMap((isX ? cell.x : cell.y) + c.value)) continue;
-                if (off++ == 0) first = cell;
+            for (const CellRun& run : index_.runs(f, part)) {
+                const auto [firstOff, cells] = offMap(run, isX, c.value);
+                if (cells == 0) continue;
+                if (off == 0) first = {firstOff, run.y};
+                off += cells;
             }
             if (off == 0) return;
             FindingPlace place{PlaceKind::Part, f, part, slotNumber, true, first};
@@ -136,12 +140,23 @@ private:
         }
     }
 
+    // The cells of a run from which an offset along X or Y leads off the map: the first one's
+    // column, and how many.
+    std::pair<int, std::size_t> offMap(const CellRun& run, bool alongX, int d) const {
+        if (!alongX) return {run.x, onMap(run.y + d) ? 0 : run.length};
+        const int begin = run.x, end = run.x + run.length;
+        const int below = std::clamp(-d, begin, end);            // cells x < -d land left of column 0
+        const int beyond = std::clamp(mapSize_ - d, begin, end);  // cells x >= mapSize - d land past the edge
+        const std::size_t cells = static_cast<std::size_t>((below - begin) + (end - beyond));
+        return {below > begin ? begin : beyond, cells};
+    }
+
     void appearingParts() {
         forEachPartReference(w_, [this](const PartReference& r) {
             if (r.kind != ReferenceKind::AppearingEntry) return;
             const int entry = (r.slot - slot::kAppearing) / parts::kSlotsPerEntry + 1;
             const std::string what = "appearing entry " + std::to_string(entry);
-            const std::string head = what + " (slot " + std::to_string(r.slot) + ") names ";
+            const std::string head = referenceText(r) + " names ";
             if (r.named < 0 || r.named >= kMaxParts)
                 addForPart(Severity::Error, FindingCode::PartOutsideTable, r.table, r.part, r.slot,
                            head + partName(r.namedTable, r.named) + ", outside the table's 0-3999");
@@ -184,10 +199,7 @@ private:
     void partFields() {
         forEachPartReference(w_, [this](const PartReference& r) {
             if (r.kind == ReferenceKind::AppearingEntry) return;
-            const std::string field = r.kind == ReferenceKind::ItemField
-                                          ? "item number"
-                                          : "choice " + std::to_string(r.slot - parts::partSlot::kFirstChoice + 1);
-            const std::string head = field + " (slot " + std::to_string(r.slot) + ") names ";
+            const std::string head = referenceText(r) + " names ";
             const std::string named = partName(PartFamily::Object, r.named);
             if (r.named < 0 || r.named >= kMaxParts) {
                 addForPart(Severity::Error, FindingCode::PartOutsideTable, r.table, r.part, r.slot,
@@ -256,7 +268,7 @@ private:
     void unusedParts() {
         for (PartFamily f : {PartFamily::Object, PartFamily::Background})
             for (int n = 1; n < kMaxParts; ++n) {
-                if (!isInUse(table(f), n) || !index_.cells(f, n).empty()) continue;
+                if (!isInUse(table(f), n) || !index_.runs(f, n).empty()) continue;
                 auto refs = index_.references(f, n);
                 bool byOthers = std::any_of(refs.begin(), refs.end(),
                                             [&](const PartReference& r) { return r.table != f || r.part != n; });

@@ -1,7 +1,9 @@
 // The part-usage index and replacePart.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "parts/fields.h"
@@ -18,7 +20,8 @@ namespace bk = parts::backgroundKind;
 
 std::vector<std::pair<int, int>> cellsOf(const PartUsageIndex& index, PartFamily layer, int part) {
     std::vector<std::pair<int, int>> out;
-    for (CellPosition c : index.cells(layer, part)) out.emplace_back(c.x, c.y);
+    for (const CellRun& run : index.runs(layer, part))
+        for (int x = run.x; x < run.x + run.length; ++x) out.emplace_back(x, run.y);
     return out;
 }
 
@@ -38,10 +41,24 @@ TEST(PartUsageIndex, CellsComeRowByRowFromTheirOwnLayerWithinTheMap) {
     PartUsageIndex index(s.w);
     EXPECT_EQ(cellsOf(index, PartFamily::Object, 5), (std::vector<std::pair<int, int>>{{2, 1}, {9, 1}, {7, 3}}));
     EXPECT_EQ(cellsOf(index, PartFamily::Background, 5), (std::vector<std::pair<int, int>>{{0, 0}}));
-    EXPECT_EQ(index.cells(PartFamily::Object, 0).size(), 20u * 20u - 3u) << "cells without an object are part 0";
-    EXPECT_TRUE(index.cells(PartFamily::Object, 4000).empty());
-    EXPECT_TRUE(index.cells(PartFamily::Object, -1).empty());
-    EXPECT_TRUE(PartUsageIndex().cells(PartFamily::Object, 5).empty());
+    EXPECT_EQ(index.cellCount(PartFamily::Object, 0), 20u * 20u - 3u) << "cells without an object are part 0";
+    EXPECT_TRUE(index.runs(PartFamily::Object, 4000).empty());
+    EXPECT_TRUE(index.runs(PartFamily::Object, -1).empty());
+    EXPECT_TRUE(PartUsageIndex().runs(PartFamily::Object, 5).empty());
+}
+
+TEST(PartUsageIndex, RunsAreTheLongestStretchesWithinARow) {
+    test::SmallWorld s;
+    for (int x = 3; x < 20; ++x) s.w.backgroundLayer[4][x] = 2;  // to the row's end
+    for (int x = 0; x < 5; ++x) s.w.backgroundLayer[5][x] = 2;   // the next row: a run of its own
+    s.w.backgroundLayer[5][6] = 2;
+    s.w.backgroundLayer[5][20] = 2;  // outside the map: not part of the run before it
+    PartUsageIndex index(s.w);
+    std::vector<std::tuple<int, int, int>> runs;
+    for (const CellRun& r : index.runs(PartFamily::Background, 2)) runs.emplace_back(r.x, r.y, r.length);
+    EXPECT_EQ(runs, (std::vector<std::tuple<int, int, int>>{{3, 4, 17}, {0, 5, 5}, {6, 5, 1}}));
+    EXPECT_EQ(index.cellCount(PartFamily::Background, 2), 23u);
+    EXPECT_EQ(index.runs(PartFamily::Background, 0).front().length, 20);
 }
 
 TEST(PartUsageIndex, ReferencesFollowTheKindsFieldsAndAppearingTables) {
@@ -79,6 +96,7 @@ TEST(PartUsageIndex, ReferencesFollowTheKindsFieldsAndAppearingTables) {
     EXPECT_EQ(refs[8].table, PartFamily::Background);
     EXPECT_EQ(refs[9].kind, ReferenceKind::ItemField);
     EXPECT_EQ(refs[0].kind, ReferenceKind::ItemField);
+    EXPECT_EQ(refs[2].kind, ReferenceKind::PartField) << "a monster may leave any part";
     EXPECT_EQ(refs[5].kind, ReferenceKind::PartField);
     EXPECT_EQ(refs[7].kind, ReferenceKind::AppearingEntry);
     EXPECT_EQ(namers(index, PartFamily::Background, 9), (std::vector<std::pair<int, int>>{{7, 32}, {3, 20}}));
@@ -93,14 +111,16 @@ TEST(ReplacePart, ChangesCellsInTheRegionAndFieldsWhenAsked) {
         int cells, fields;
     };
     const Case cases[] = {
-        {"whole layer", {PartFamily::Object, 9, 4}, 3, 0},
-        {"with references", {PartFamily::Object, 9, 4, std::nullopt, true}, 3, 2},
+        {"whole layer", {PartFamily::Object, 9, 4}, 10, 0},
+        {"with references", {PartFamily::Object, 9, 4, std::nullopt, true}, 10, 2},
         {"region", {PartFamily::Object, 9, 4, CellRegion{0, 0, 5, 5}, true}, 2, 2},
         {"region touching one cell", {PartFamily::Object, 9, 4, CellRegion{19, 19, 1, 1}}, 1, 0},
+        {"region as far as an int goes", {PartFamily::Object, 9, 4, CellRegion{4, 4, INT_MAX, INT_MAX}}, 7, 0},
+        {"region cutting a run", {PartFamily::Object, 9, 4, CellRegion{4, 10, 3, 1}}, 3, 0},
         {"other layer", {PartFamily::Background, 9, 4, std::nullopt, true}, 1, 1},
         {"same part", {PartFamily::Object, 9, 9, std::nullopt, true}, 0, 0},
         {"outside the table", {PartFamily::Object, 9, 4000, std::nullopt, true}, 0, 0},
-        {"to the eraser", {PartFamily::Object, 9, 0}, 3, 0},
+        {"to the eraser", {PartFamily::Object, 9, 0}, 10, 0},
     };
     for (const Case& c : cases) {
         test::SmallWorld s;
@@ -109,6 +129,7 @@ TEST(ReplacePart, ChangesCellsInTheRegionAndFieldsWhenAsked) {
         test::SmallWorld::appear(s.object(2, ok::kMessage), 0, 9, 3, 3);
         test::SmallWorld::appear(s.object(3, ok::kMessage), 0, 9, 3, 3, 1);
         s.w.objectLayer[0][0] = s.w.objectLayer[4][4] = s.w.objectLayer[19][19] = 9;
+        for (int x = 2; x <= 8; ++x) s.w.objectLayer[10][x] = 9;  // one run of seven
         s.w.backgroundLayer[2][2] = 9;
         const auto saved = std::make_unique<World>(s.w);
         const World& before = *saved;

@@ -120,14 +120,20 @@ TEST(ReferenceCheck, EachRuleNamesItsPlace) {
              random[13] = 8;
              random[19] = 70000;
              s.background(2, bk::kItemBranch)[kItemNumber] = 1;
+             s.object(5, ok::kMonster)[kItemNumber] = 2;  // what a monster leaves need not be an item
+             s.object(6, ok::kMessage)[kItemNumber] = 4;
              s.w.objectLayer[0][0] = 3;
+             s.w.objectLayer[0][2] = 5;
+             s.w.objectLayer[0][3] = 6;
              s.w.objectLayer[0][1] = 4;
              s.w.backgroundLayer[0][0] = 2;
          },
          {"object part 2: error: item number (slot 14) names object part 9, whose record is empty",
           "object part 3: error: item number (slot 14) names object part 2, which is not an item (its kind is 扉)",
           "object part 4: error: choice 4 (slot 13) names object part 8, whose record is empty",
-          "object part 4: error: choice 10 (slot 19) names object part 70000, outside the table's 0-3999"}},
+          "object part 4: error: choice 10 (slot 19) names object part 70000, outside the table's 0-3999",
+          "object part 6: error: item number (slot 14) names object part 4, which is not an item (its kind is "
+          "ランダム選択)"}},
         {"messages: empty, shared, reserved, unused",
          [](SmallWorld& s) {
              s.w.objectParts[2][slot::kMessage] = 13;  // empty entry; 11 is then used by nobody
