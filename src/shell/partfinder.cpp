@@ -13,6 +13,10 @@ void PartFinder::find(const World& world, Palette table, int part) {
     index_.rebuild(world);
     table_ = table;
     part_ = part;
+    cells_.clear();
+    cells_.reserve(index_.cellCount(table, part));
+    for (const world::CellRun& run : index_.runs(table, part))
+        for (int i = 0; i < run.length; ++i) cells_.push_back({run.x + i, run.y});
 }
 
 std::string partName(Palette table, int part) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "document/mapsession.h"
 #include "shell/editorstate.h"
@@ -19,11 +20,13 @@ public:
 
     Palette table() const { return table_; }
     int part() const { return part_; }
-    std::span<const CellPosition> cells() const { return index_.cells(table_, part_); }
+    // Cell by cell, row by row from the top, left to right.
+    std::span<const CellPosition> cells() const { return cells_; }
     std::span<const world::PartReference> references() const { return index_.references(table_, part_); }
 
 private:
     world::PartUsageIndex index_;
+    std::vector<CellPosition> cells_;  // the index's runs, one entry a cell for the list
     Palette table_ = Palette::Object;
     int part_ = 0;
 };
