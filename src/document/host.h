@@ -6,7 +6,8 @@
 
 namespace zeb {
 
-enum class Buttons { Ok, OkCancel };
+// YesNo answers Ok for はい (yes) and Cancel for いいえ (no).
+enum class Buttons { Ok, OkCancel, YesNo };
 enum class Answer { Ok, Cancel };
 enum class Owner { MainWindow, ActiveDialog };
 enum class View { MainWindow, ObjectPalette, BackgroundPalette, QuickView, PartEditors, ModeBar };

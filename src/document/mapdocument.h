@@ -6,6 +6,7 @@
 
 #include "document/fixedtext.h"
 #include "document/limits.h"
+#include "document/unsavedflag.h"
 
 namespace zeb {
 
@@ -73,7 +74,7 @@ struct MapDocument {
     std::unique_ptr<World> world;
     std::int32_t backgroundCapacity = kMinCapacity;
     std::int32_t objectCapacity = kMinCapacity;
-    bool unsavedChanges = false;
+    UnsavedFlag unsavedChanges;
     TextBuffer<kFileNameBytes> mapFileName{};   // bare name, relative to the map's folder
     bool pinMismatch = false;
     TextBuffer<kPinEntryBytes> enteredPin{};

@@ -60,7 +60,9 @@ void showWrongPinWarning(const MapSession& s) {
     if (s.doc.pinMismatch) s.host->message(text::kWrongPin, text::kWarning);
 }
 
-LoadOutcome loadMapFile(MapSession& s) {
+LoadOutcome loadMapFile(MapSession& s) { return loadMapFileFrom(s, s.mapPath()); }
+
+LoadOutcome loadMapFileFrom(MapSession& s, const std::filesystem::path& file) {
     Host& host = *s.host;
     MapDocument& doc = s.doc;
     host.closePartEditors();
@@ -68,7 +70,7 @@ LoadOutcome loadMapFile(MapSession& s) {
     host.forgetImageSet();
 
     std::error_code reason;
-    auto length = readFileBytes(s.mapPath(), s.codec.fileBuffer(), reason);
+    auto length = readFileBytes(file, s.codec.fileBuffer(), reason);
     if (!length) {
         cannotRead(s);
         return {LoadResult::NotRead, {false, 0, "cannot be read: " + reason.message()}};

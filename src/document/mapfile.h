@@ -23,6 +23,8 @@ struct LoadOutcome {
 // Loads the file named by doc.mapFileName from the session's folder. Callers then show the
 // wrong-PIN warning when doc.pinMismatch is set (showWrongPinWarning) and reload the image set.
 LoadOutcome loadMapFile(MapSession& session);
+// The same, reading the world from `file` (an autosave) while the map keeps its name and folder.
+LoadOutcome loadMapFileFrom(MapSession& session, const std::filesystem::path& file);
 
 // Saves the world as doc.mapFileName in the session's folder, with the hour's backup copy.
 bool saveMapFile(MapSession& session);

@@ -20,6 +20,9 @@ struct MapSession {
     MapCodec codec;
     std::filesystem::path folder = ".";   // the map's folder: map files, "backup", pictures, "user.html"
     Host* host;
+    // The world may not go over its file without the author choosing it again: it is a protected
+    // map that was opened without its PIN. Save then asks for a file as Save as does.
+    bool fileDetached = false;
     std::function<int()> hourOfDay = localHourOfDay;
 
     // Where the current map file is.

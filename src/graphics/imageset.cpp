@@ -68,11 +68,17 @@ bool ImageSet::loadImageSet(const World& world, const std::filesystem::path& fol
     const std::string_view gifName = textOf(world.gifImageName);
     const std::string_view bmpName = textOf(world.bmpImageName);
     fileInUse_ = std::string(gifMode_ ? gifName : bmpName);
+    // A world that names no picture (a protected map opened without its PIN) keeps the picture in
+    // memory, as New map does; there is no file to complain about.
+    if (gifName.empty() && bmpName.empty()) return false;
     host.showImageLoadingNotice();
 
     QImage picture;
     const std::filesystem::path gifPath = pictureFile(folder, gifName);
-    const GifResult gif = isFile(gifPath) ? loadGifPicture(gifPath, picture) : GifResult::CannotOpen;
+    // Without a GIF name the BMP copy is the picture.
+    const GifResult gif = gifName.empty() ? GifResult::NoPicture
+                          : isFile(gifPath) ? loadGifPicture(gifPath, picture)
+                                            : GifResult::CannotOpen;
     gifMode_ = gif == GifResult::Loaded;
     gifOpenFailed_ = gif == GifResult::CannotOpen;
     if (gifOpenFailed_) {

@@ -85,6 +85,7 @@ void fillBasicSettings(const MapDocument& doc, Fields& fields, const std::filesy
 }
 
 SettingsOutcome confirmBasicSettings(MapSession& s, Fields& fields, const std::function<void()>& closeDialog) {
+    s.host->takeUndoSnapshot();  // the settings become a step of their own
     World& w = *s.doc.world;
     storeChecked(s, fields, id::kLifeLimit, w.lifeLimit, kMaxStatusValue, text::kLifeLimitRange);
     storeChecked(s, fields, id::kInitialLife, w.initialStatus.life, kMaxStatusValue, text::kLifeRange);

@@ -30,6 +30,8 @@ inline constexpr int kUndo = 40032;
 inline constexpr int kCopyScreen = 40033;
 inline constexpr int kPasteScreen = 40034;
 inline constexpr int kSystemMessages = 40035;
+// Beyond menu 101 as it first was.
+inline constexpr int kRedo = 40036;
 
 // The five edit-mode items, in the order of the modes they choose (0-4).
 inline constexpr int kModeItems[5] = {kModePlaceBackground, kModePlaceObject, kModeEditBackground,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "document/mapfile.h"
 #include "parts/parttable.h"
 
 namespace zeb {
@@ -27,14 +28,48 @@ void EditBuffers::closeEditors() {
     session_.host->closeCgChoice();
 }
 
+void EditBuffers::takeSnapshot() {
+    if (!replacing_) history_.checkpoint(session_);
+}
+
+void EditBuffers::beginWorldReplacement() {
+    history_.checkpoint(session_);
+    replacing_ = MapFileIdentity::of(session_);
+}
+
+void EditBuffers::endWorldReplacement() {
+    if (!replacing_) return;
+    const MapFileIdentity before = std::move(*replacing_);
+    replacing_.reset();
+    history_.checkpointReplacing(session_, before);
+}
+
+void EditBuffers::follow(const StepEffect& effect) {
+    Host& host = *session_.host;
+    session_.doc.unsavedChanges = true;
+    const MapDocument& doc = session_.doc;
+    if (effect.mapSize) host.setMapScrollRange(doc.world->mapSize - kViewCells);
+    if (effect.capacities) {
+        host.setPaletteScrollRange(Palette::Object, paletteScrollMaximum(doc.objectCapacity));
+        host.setPaletteScrollRange(Palette::Background, paletteScrollMaximum(doc.backgroundCapacity));
+    }
+    if (effect.file) host.setTitle(windowTitle(doc));
+    if (effect.pictureNames) {
+        host.forgetImageSet();
+        host.loadImageSet();
+    }
+    host.worldChanged();
+    for (View view : {View::MainWindow, View::ObjectPalette, View::BackgroundPalette, View::QuickView}) host.repaint(view);
+}
+
 void EditBuffers::undo() {
     closeEditors();
-    session_.doc.unsavedChanges = true;
-    snapshot_.restore(session_.doc);
-    session_.host->worldChanged();
-    session_.host->repaint(View::MainWindow);
-    session_.host->repaint(View::ObjectPalette);
-    session_.host->repaint(View::BackgroundPalette);
+    if (auto effect = history_.undo(session_)) follow(*effect);
+}
+
+void EditBuffers::redo() {
+    closeEditors();
+    if (auto effect = history_.redo(session_)) follow(*effect);
 }
 
 void EditBuffers::copyPart() {
@@ -50,6 +85,7 @@ void EditBuffers::pastePart() {
     if (!palette) return;
     zeb::pastePart(clipboard(*palette), *session_.doc.world, selectedRecord(*palette), *session_.host);
     session_.host->repaint(paletteView(*palette));
+    session_.host->repaint(View::QuickView);  // the pasted part may be the one it shows
 }
 
 void EditBuffers::copyScreen() { zeb::copyScreen(screen_, *session_.doc.world, state_.viewColumn, state_.viewRow); }
@@ -62,6 +98,7 @@ void EditBuffers::pasteScreen() {
     session_.host->cellsChanged({state_.viewColumn, state_.viewRow, state_.viewColumn + kViewCells - 1,
                                  state_.viewRow + kViewCells - 1});
     session_.host->repaint(View::MainWindow);
+    session_.host->repaint(View::QuickView);
 }
 
 }  // namespace zeb

@@ -5,6 +5,7 @@
 #include "document/mapfile.h"
 #include "shell/appearinggrid.h"
 #include "shell/commandids.h"
+#include "shell/history.h"
 #include "shell/previewpage.h"
 #include "shell/shelltexts.h"
 #include "shell/toolplacement.h"
@@ -16,12 +17,43 @@ void Editor::openStartMap(const StartLocation& location) {
     std::error_code error;
     session.folder = std::filesystem::is_directory(location.folder, error) ? std::filesystem::path(location.folder) : ".";
     setText(session.doc.mapFileName, cp932::fromUtf8(location.fileName));
-    loadMapFile(session);
+    const LoadOutcome outcome = loadMapFile(session);
+    session.fileDetached = outcome.result == LoadResult::PinRefused;
+    if (editCommands_) editCommands_->startHistory();
     showWrongPinWarning(session);
     // A start without a readable map (missing, unreadable, wiped by a wrong PIN) names no picture:
     // there is nothing to load and nothing to warn about beyond what the load said.
     const World& world = *session.doc.world;
     if (!textOf(world.gifImageName).empty() || !textOf(world.bmpImageName).empty()) session.host->loadImageSet();
+    if (outcome.result == LoadResult::Loaded) offerRecovery();
+}
+
+LoadOutcome Editor::loadAsOneStep(const std::filesystem::path* chosen, const std::filesystem::path* from) {
+    // The editors apply before the replacement begins, so what they held is a step of its own.
+    session.host->closePartEditors();
+    session.host->closeCgChoice();
+    const MapFileIdentity before = MapFileIdentity::of(session);
+    if (editCommands_) editCommands_->beginWorldReplacement();
+    if (chosen) useMapFile(*chosen);
+    const LoadOutcome outcome = from ? loadMapFileFrom(session, *from) : loadMapFile(session);
+    if (outcome.result == LoadResult::NotRead) {
+        before.applyTo(session);
+    } else {
+        session.fileDetached = outcome.result == LoadResult::PinRefused;
+    }
+    if (editCommands_) editCommands_->endWorldReplacement();
+    return outcome;
+}
+
+void Editor::offerRecovery() {
+    const std::optional<FoundAutosave> found = newerAutosave(session);
+    if (!found) return;
+    if (session.host->message(recoveryQuestion(found->writtenAt), text::kCaution, Buttons::YesNo) != Answer::Ok) return;
+    const LoadOutcome outcome = loadAsOneStep(nullptr, &found->path);
+    if (outcome.result == LoadResult::NotRead) return;
+    session.doc.unsavedChanges = true;
+    showWrongPinWarning(session);
+    session.host->loadImageSet();
 }
 
 void Editor::warnStartDisplay(int bitsPerPixel) {
@@ -82,6 +114,7 @@ void Editor::command(int id) {
         break;
     }
     case c::kUndo: if (editCommands_) editCommands_->undo(); break;
+    case c::kRedo: if (editCommands_) editCommands_->redo(); break;
     case c::kCopyPart: if (editCommands_) editCommands_->copyPart(); break;
     case c::kPastePart: if (editCommands_) editCommands_->pastePart(); break;
     case c::kCopyScreen: if (editCommands_) editCommands_->copyScreen(); break;
@@ -117,8 +150,12 @@ void Editor::scroll(Axis axis, ScrollRequest request, int thumb) {
 }
 
 bool Editor::mayClose() {
+    session.host->closePartEditors();
+    session.host->closeCgChoice();
     if (!session.doc.unsavedChanges) return true;
-    return session.host->message(text::kQuitUnsaved, text::kCautionStrong, Buttons::OkCancel) == Answer::Ok;
+    if (session.host->message(text::kQuitUnsaved, text::kCautionStrong, Buttons::OkCancel) != Answer::Ok) return false;
+    autosave.discard();
+    return true;
 }
 
 void Editor::browserPreview() {
@@ -134,19 +171,27 @@ void Editor::useMapFile(const std::filesystem::path& path) {
 void Editor::openMap() {
     auto chosen = windows.chooseMapFile(FileDialog::Open, session.folder);
     if (!chosen) return;
-    useMapFile(*chosen);
-    loadMapFile(session);
+    const LoadOutcome outcome = loadAsOneStep(&*chosen, nullptr);
     showWrongPinWarning(session);
     session.host->loadImageSet();
+    if (outcome.result == LoadResult::Loaded) offerRecovery();
 }
 
-void Editor::saveMap() { saveMapFile(session); }
+void Editor::saveMap() {
+    if (session.fileDetached) {
+        saveMapAs();
+        return;
+    }
+    if (saveMapFile(session)) autosave.discard();
+}
 
 void Editor::saveMapAs() {
     auto chosen = windows.chooseMapFile(FileDialog::SaveAs, session.folder);
     if (!chosen) return;
     useMapFile(*chosen);
-    saveMapFile(session);
+    if (!saveMapFile(session)) return;
+    session.fileDetached = false;
+    autosave.discard();
 }
 
 void Editor::newMap() {
@@ -154,6 +199,7 @@ void Editor::newMap() {
     if (host.message(text::kNewMapQuestion, text::kNewMapCaption, Buttons::OkCancel) != Answer::Ok) return;
     host.closePartEditors();
     host.closeCgChoice();
+    if (editCommands_) editCommands_->beginWorldReplacement();
 
     World& w = *session.doc.world;
     w.clearLayers();
@@ -173,6 +219,8 @@ void Editor::newMap() {
     host.worldChanged();
 
     setText(session.doc.mapFileName, "newmap.dat");
+    session.fileDetached = false;
+    if (editCommands_) editCommands_->endWorldReplacement();
     host.setTitle(windowTitle(session.doc));
     windows.openBasicSettings();
     for (View view : {View::MainWindow, View::ObjectPalette, View::BackgroundPalette, View::QuickView}) host.repaint(view);

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "document/mapsession.h"
+#include "document/mapfile.h"
+#include "shell/autosave.h"
 #include "shell/commandline.h"
 #include "shell/editorstate.h"
 #include "shell/editorwindows.h"
@@ -20,6 +22,7 @@ public:
     MapSession& session;
     EditorWindows& windows;
     EditorState state;
+    Autosave autosave{session};
 
     // Undo and the copy buffers come with the part editors.
     void setEditCommands(EditCommands* commands) { editCommands_ = commands; }
@@ -35,20 +38,27 @@ public:
     // A plain arrow key while the main window has the focus.
     void arrowKey(Arrow arrow);
     void scroll(Axis axis, ScrollRequest request, int thumb = 0);
-    // Exit and the window's close: true when the window may close (asks if there are unsaved changes).
+    // Exit and the window's close: an open part editor applies first; then true when the window may
+    // close (asks if there are unsaved changes; quitting without saving drops the autosave).
     bool mayClose();
 
     void newMap();
+    // A map that cannot be read leaves the file name, the folder and the title as they were.
     void openMap();
+    // A world that has no file of its own (a protected map opened without its PIN) is saved as Save as.
     void saveMap();
     void saveMapAs();
+    // After a map was opened: its autosave, when newer than the file, is offered back.
+    void offerRecovery();
     void browserPreview();
     void setEditMode(EditMode mode);
 
 private:
     bool scrollPalette(Palette palette, int id);
     void useMapFile(const std::filesystem::path& path);
-    void loadChosenMap();
+    // Loads, as one step of the history, the `chosen` map file (none: the current one), reading it
+    // from `from` (an autosave of it) when given. A file that cannot be read changes no name.
+    LoadOutcome loadAsOneStep(const std::filesystem::path* chosen, const std::filesystem::path* from);
 
     EditCommands* editCommands_ = nullptr;
 };

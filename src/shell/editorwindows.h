@@ -51,10 +51,19 @@ class EditCommands {
 public:
     virtual ~EditCommands() = default;
     virtual void undo() = 0;
+    virtual void redo() {}
     virtual void copyPart() = 0;
     virtual void pastePart() = 0;
     virtual void copyScreen() = 0;
     virtual void pasteScreen() = 0;
+
+    // Around a command that puts another world in place (New map, Open, restoring an autosave):
+    // the edits before it become a step of their own, and the new world one step, which also takes
+    // the map file's name and folder back when undone.
+    virtual void beginWorldReplacement() {}
+    virtual void endWorldReplacement() {}
+    // The world start-up opened: nothing before it can be undone.
+    virtual void startHistory() {}
 };
 
 }  // namespace zeb

@@ -59,13 +59,16 @@ void PaletteRules::erase(Palette table) {
     World& world = *editor_.session.doc.world;
     const int part = selectedPart(table);
     if (part < 0 || part >= kMaxParts) return;
+    Host& host = *editor_.session.host;
+    // A snapshot point first, so that Undo brings the record back.
+    host.takeUndoSnapshot();
     PartRecord& record = parts::partTable(world, table)[static_cast<std::size_t>(part)];
     record.fill(0);
     // The record is gone from the world; Exit must ask before losing that.
     editor_.session.doc.unsavedChanges = true;
-    Host& host = *editor_.session.host;
     host.repaint(paletteView(table));
     host.repaint(View::MainWindow);
+    host.repaint(View::QuickView);  // it may show the erased part
 }
 
 void PaletteRules::scroll(Palette table, ScrollRequest request, int thumb) {

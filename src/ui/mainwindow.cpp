@@ -16,7 +16,9 @@
 
 #include "shell/commandids.h"
 #include "shell/shelltexts.h"
+#include "shell/titlemark.h"
 #include "ui/acceleratorrouting.h"
+#include "ui/autosavetimer.h"
 #include "ui/basicsettingsdialog.h"
 #include "ui/battlecalculatordialog.h"
 #include "ui/editortools.h"
@@ -67,7 +69,9 @@ MainWindow::MainWindow() : QMainWindow(nullptr, kMainWindowFlags), menu_(std::ma
     menu_->setupUi(this);
     session_ = std::make_unique<MapSession>(static_cast<Host&>(*this));
     editor_ = std::make_unique<Editor>(*session_, static_cast<EditorWindows&>(*this));
-    setWindowTitle(fromUtf8(text::kStartTitle));
+    setTitle(text::kStartTitle);
+    session_->doc.unsavedChanges.onChange([this](bool) { showTitle(); });
+    new AutosaveTimer(editor_->autosave, this);
     buildClientArea();
 
     QList<QKeySequence> accelerators;
@@ -241,7 +245,12 @@ void MainWindow::worldChanged() {
     if (worldTools_) worldTools_->worldChanged();
 }
 
-void MainWindow::setTitle(std::string_view utf8) { setWindowTitle(fromUtf8(utf8)); }
+void MainWindow::setTitle(std::string_view utf8) {
+    title_ = utf8;
+    showTitle();
+}
+
+void MainWindow::showTitle() { setWindowTitle(fromUtf8(titleWithUnsavedMark(title_, session_->doc.unsavedChanges))); }
 
 // EditorWindows
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "document/mapsession.h"
 #include "shell/editor.h"
@@ -112,6 +113,8 @@ private:
     void connectScrollBar(QScrollBar* bar, Axis axis);
     void placeToolWindows();
     QWidget* owned(OwnedWindow kind) const { return owned_[static_cast<std::size_t>(kind)]; }
+    // The title as the rules set it, with the unsaved mark while the world has unsaved changes.
+    void showTitle();
 
     std::unique_ptr<Ui::Menu101> menu_;
     std::unique_ptr<MapSession> session_;
@@ -127,6 +130,7 @@ private:
     QPointer<QDialog> systemMessages_;
     std::unique_ptr<EditorTools> tools_;
     std::unique_ptr<WorldTools> worldTools_;
+    std::string title_;
 };
 
 }  // namespace zeb

@@ -46,8 +46,10 @@ Answer showMessage(QWidget* owner, std::string_view text, std::string_view capti
     box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     box.setTextFormat(Qt::PlainText);
     keepLinesWhole(box);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    const bool yesNo = buttons == Buttons::YesNo;
+    QPushButton* ok = box.addButton(yesNo ? QStringLiteral("はい") : QStringLiteral("OK"), QMessageBox::AcceptRole);
     if (buttons == Buttons::OkCancel) box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    if (yesNo) box.addButton(QStringLiteral("いいえ"), QMessageBox::RejectRole);
     box.setDefaultButton(ok);
     box.exec();
     return box.clickedButton() == ok ? Answer::Ok : Answer::Cancel;

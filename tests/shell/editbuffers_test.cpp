@@ -31,33 +31,27 @@ protected:
     EditBuffers buffers;
 };
 
-TEST_F(EditBuffersTest, UndoTakesBackOnlyTheLastChangeAndCanBeRepeated) {
+TEST_F(EditBuffersTest, UndoTakesBackTheLastChangeFirstThenOlderOnesAndRedoReturns) {
     placeObject(1, 1, 5);
     placeObject(2, 2, 6);
+    session.doc.unsavedChanges = false;
     buffers.undo();
     EXPECT_EQ(world().objectLayer[1][1], 5);
     EXPECT_EQ(world().objectLayer[2][2], 0);
-    buffers.undo();
-    EXPECT_EQ(world().objectLayer[1][1], 5) << "Undo does not consume the snapshot";
-    EXPECT_EQ(world().objectLayer[2][2], 0);
     EXPECT_TRUE(session.doc.unsavedChanges);
-    EXPECT_EQ(host.editorCloses, 2);
-    EXPECT_EQ(host.cgCloses, 2);
-}
-
-TEST_F(EditBuffersTest, SnapshotCoversTheUsedSquareAndRecordsOnly) {
-    world().mapSize = 501;
-    session.doc.objectCapacity = 200;
-    buffers.takeSnapshot();
-    world().backgroundLayer[500][500] = 3;  // inside
-    world().backgroundLayer[0][501] = 4;    // beyond the map's edge
-    world().objectParts[199][3] = 6;        // inside the capacity
-    world().objectParts[200][3] = 6;        // beyond it
     buffers.undo();
-    EXPECT_EQ(world().backgroundLayer[500][500], 0);
-    EXPECT_EQ(world().backgroundLayer[0][501], 4);
-    EXPECT_EQ(world().objectParts[199][3], 0);
-    EXPECT_EQ(world().objectParts[200][3], 6);
+    EXPECT_EQ(world().objectLayer[1][1], 0);
+    buffers.redo();
+    buffers.redo();
+    EXPECT_EQ(world().objectLayer[1][1], 5);
+    EXPECT_EQ(world().objectLayer[2][2], 6);
+    EXPECT_EQ(host.editorCloses, 4) << "each undo and redo closes the editors first";
+    EXPECT_EQ(host.cgCloses, 4);
+    EXPECT_GE(host.repaints[View::QuickView], 4);
+
+    session.doc.unsavedChanges = false;
+    buffers.redo();
+    EXPECT_FALSE(session.doc.unsavedChanges) << "nothing left to redo changes nothing";
 }
 
 TEST_F(EditBuffersTest, PastedPartGetsItsOwnMessageNumber) {

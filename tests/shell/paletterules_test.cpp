@@ -67,7 +67,7 @@ TEST_F(PaletteClicks, LeftClickSelectsAndSwitchesToThePalettesPlaceMode) {
     EXPECT_EQ(host.undoSnapshots, 1);
 }
 
-TEST_F(PaletteClicks, EraseClearsTheRecordAndMarksTheWorldUnsaved) {
+TEST_F(PaletteClicks, EraseTakesASnapshotPointThenClearsTheRecordAndMarksTheWorldUnsaved) {
     selection.backgroundPart = 12;
     world().backgroundParts[12].fill(5);
     rules.erase(Palette::Background);
@@ -75,7 +75,8 @@ TEST_F(PaletteClicks, EraseClearsTheRecordAndMarksTheWorldUnsaved) {
     EXPECT_TRUE(session.doc.unsavedChanges);
     EXPECT_EQ(host.repaints[View::BackgroundPalette], 1);
     EXPECT_EQ(host.repaints[View::MainWindow], 1);
-    EXPECT_EQ(host.undoSnapshots, 0);
+    EXPECT_EQ(host.repaints[View::QuickView], 1) << "it may be showing the erased part";
+    EXPECT_EQ(host.undoSnapshots, 1);
 }
 
 TEST_F(PaletteClicks, ScrollMovesTheBarAndRepaints) {

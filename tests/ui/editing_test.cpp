@@ -380,20 +380,27 @@ TEST_F(EditingTest, EditorFromThePaletteWithItsCgChoiceIsSavedAndFoundAfterReloa
     EXPECT_TRUE(answers.boxes.empty());
 }
 
-TEST_F(EditingTest, UndoAfterTwoPlacementsTakesBackTheSecondOnly) {
+TEST_F(EditingTest, UndoTakesBackOnePlacementAtATimeAndRedoPutsThemBack) {
     const int item = visibleObjectPart(parts::objectKind::kItem);
     clickPalette(Palette::Object, item);
-    const std::int16_t before = objectAt(6, 6);
+    const std::int16_t before5 = objectAt(5, 5);
+    const std::int16_t before6 = objectAt(6, 6);
     QTest::mouseClick(&area(), Qt::LeftButton, {}, cellCentre(5, 5));
     QTest::mouseClick(&area(), Qt::LeftButton, {}, cellCentre(6, 6));
     ASSERT_EQ(objectAt(6, 6), item);
 
     keyInMainWindow(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(objectAt(5, 5), item);
-    EXPECT_EQ(objectAt(6, 6), before);
+    EXPECT_EQ(objectAt(6, 6), before6);
     keyInMainWindow(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(objectAt(5, 5), before5);
+    keyInMainWindow(Qt::Key_Y, Qt::ControlModifier);
+    keyInMainWindow(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(objectAt(5, 5), item);
-    EXPECT_EQ(objectAt(6, 6), before);
+    EXPECT_EQ(objectAt(6, 6), item);
+    EXPECT_TRUE(window.windowTitle().endsWith(" *"));
+    keyInMainWindow(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(window.windowTitle().toStdString(), "ＺＥＢマップ作成ツール Ver3.10 [zebmap.dat]") << "the mark goes with the save";
 
     // An editor open at the Undo applies and closes first; its record then comes back as it was.
     clickPalette(Palette::Object, item, Qt::RightButton);

@@ -22,11 +22,13 @@ namespace {
 
 struct CountingEditCommands : EditCommands {
     void undo() override { ++undos; }
+    void redo() override { ++redos; }
     void copyPart() override { ++partCopies; }
     void pastePart() override {}
     void copyScreen() override { ++screenCopies; }
     void pasteScreen() override {}
     int undos = 0;
+    int redos = 0;
     int partCopies = 0;
     int screenCopies = 0;
 };
@@ -57,8 +59,8 @@ TEST_F(MainWindowTest, MenuHasEveryItemInOrderWithItsKey) {
     // 0 stands for a separator.
     const std::vector<std::pair<QString, std::vector<int>>> expected = {
         {"ファイル(&F)", {40001, 40002, 40016, 40003, 0, 40018, 0, 40017}},
-        {"編集(&E)", {40008, 40035, 0, 40015, 0, 40032, 40026, 40027, 40033, 40034, 0, 40009, 40010, 40011, 40012, 40014,
-                      0, 40102, 40103, 40104}},
+        {"編集(&E)", {40008, 40035, 0, 40015, 0, 40032, 40036, 40026, 40027, 40033, 40034, 0, 40009, 40010, 40011, 40012,
+                      40014, 0, 40102, 40103, 40104}},
         {"表示(&V)", {40004, 40023, 40024, 40025, 40101}},
     };
     const QList<QAction*> popups = window.menuBar()->actions();
@@ -75,7 +77,7 @@ TEST_F(MainWindowTest, MenuHasEveryItemInOrderWithItsKey) {
 
     const std::map<int, QString> keys = {
         {40002, "Ctrl+O"}, {40016, "Ctrl+S"}, {40018, "Ctrl+L"}, {40004, "Ctrl+Q"}, {40026, "Ctrl+C"},
-        {40027, "Ctrl+V"}, {40032, "Ctrl+Z"}, {40033, "Ctrl+Shift+C"}, {40034, "Ctrl+Shift+V"}, {40009, "F1"},
+        {40027, "Ctrl+V"}, {40032, "Ctrl+Z"}, {40036, "Ctrl+Y"}, {40033, "Ctrl+Shift+C"}, {40034, "Ctrl+Shift+V"}, {40009, "F1"},
         {40010, "F2"}, {40011, "F3"}, {40012, "F4"}, {40014, "F5"}, {40008, "F8"}, {40015, "F9"},
         {40019, "Shift+Up"}, {40020, "Shift+Down"}, {40021, "Shift+Right"}, {40022, "Shift+Left"},
         {40101, "F6"}, {40102, "Ctrl+G"}};
@@ -204,8 +206,10 @@ TEST_F(MainWindowTest, AcceleratorsReachTheMainWindowFromAToolWindowAndField1009
     other->setText("text");
     test::pressKey(Qt::Key_Z, Qt::ControlModifier);
     test::pressKey(Qt::Key_C, Qt::ControlModifier);
+    test::pressKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(edits.undos, 1);
     EXPECT_EQ(edits.partCopies, 1);
+    EXPECT_EQ(edits.redos, 1);
     test::pressKey(Qt::Key_F2);
     EXPECT_EQ(editor.state.mode, EditMode::PlaceObject);
     test::pressKey(Qt::Key_Q, Qt::ControlModifier);

@@ -1,0 +1,305 @@
+// Finding what changed since the last snapshot point, and swapping it back and forth.
+#include "shell/history.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zeb {
+
+struct History::Step {
+    // A run of cells of one layer row; `values` holds the other side of the swap.
+    struct Cells {
+        std::uint8_t layer;  // 0 background, 1 object
+        std::uint16_t row;
+        std::uint16_t first;
+        std::vector<std::int16_t> values;
+    };
+    struct Record {
+        std::uint8_t table;  // 0 background, 1 object
+        std::uint16_t index;
+        PartRecord values;
+    };
+    struct Text {
+        std::uint8_t table;  // 0 messages, 1 system texts
+        std::uint16_t index;
+        std::string value;
+    };
+
+    std::vector<Cells> cells;
+    std::vector<Record> records;
+    std::vector<Text> texts;
+    std::optional<WorldSettings> settings;
+    std::optional<MapFileIdentity> file;
+
+    bool empty() const { return cells.empty() && records.empty() && texts.empty() && !settings && !file; }
+
+    std::size_t bytes() const {
+        std::size_t n = sizeof(Step) + cells.capacity() * sizeof(Cells) + records.capacity() * sizeof(Record) +
+                        texts.capacity() * sizeof(Text);
+        for (const Cells& c : cells) n += c.values.capacity() * sizeof(std::int16_t);
+        for (const Text& t : texts) n += t.value.capacity();
+        if (settings) n += sizeof(WorldSettings);
+        if (file) n += sizeof(MapFileIdentity) + file->name.capacity() + file->folder.native().capacity();
+        return n;
+    }
+};
+
+namespace {
+
+template <typename W>
+auto& layerOf(W& w, int layer) { return layer == 0 ? w.backgroundLayer : w.objectLayer; }
+template <typename W>
+auto& tableOf(W& w, int table) { return table == 0 ? w.backgroundParts : w.objectParts; }
+MessageText& textEntry(World& w, int table, int index) {
+    return table == 0 ? w.messages[static_cast<std::size_t>(index)] : w.systemTexts[static_cast<std::size_t>(index)];
+}
+
+// Part records are compared in blocks first: a block that did not change costs one memcmp.
+constexpr int kRecordBlock = 64;
+
+// Layer rows too are compared in blocks first; only a block that changed is looked at row by row.
+constexpr int kRowBlock = 32;
+
+void findCells(std::vector<History::Step::Cells>& out, const Layer& now, Layer& base, int layer) {
+    constexpr std::size_t rowBytes = sizeof(LayerRow);
+    for (int y = 0; y < kMaxMapSize; ++y) {
+        if (y % kRowBlock == 0) {
+            const int rows = std::min(kRowBlock, kMaxMapSize - y);
+            const auto at = static_cast<std::size_t>(y);
+            if (std::memcmp(now[at].data(), base[at].data(), static_cast<std::size_t>(rows) * rowBytes) == 0) {
+                y += rows - 1;
+                continue;
+            }
+        }
+        const std::int16_t* a = now[static_cast<std::size_t>(y)].data();
+        std::int16_t* b = base[static_cast<std::size_t>(y)].data();
+        if (std::memcmp(a, b, rowBytes) == 0) continue;
+        int first = 0;
+        while (a[first] == b[first]) ++first;
+        int last = kMaxMapSize - 1;
+        while (a[last] == b[last]) --last;
+        out.push_back({static_cast<std::uint8_t>(layer), static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(first),
+                       std::vector<std::int16_t>(b + first, b + last + 1)});
+        std::copy(a + first, a + last + 1, b + first);
+    }
+}
+
+void findRecords(std::vector<History::Step::Record>& out, const PartTable& now, PartTable& base, int table) {
+    for (int start = 0; start < kMaxParts; start += kRecordBlock) {
+        const int count = std::min(kRecordBlock, kMaxParts - start);
+        const auto at = static_cast<std::size_t>(start);
+        if (std::memcmp(&now[at], &base[at], static_cast<std::size_t>(count) * sizeof(PartRecord)) == 0) continue;
+        for (std::size_t i = at; i < at + static_cast<std::size_t>(count); ++i) {
+            if (now[i] == base[i]) continue;
+            out.push_back({static_cast<std::uint8_t>(table), static_cast<std::uint16_t>(i), base[i]});
+            base[i] = now[i];
+        }
+    }
+}
+
+template <std::size_t Count>
+void findTexts(std::vector<History::Step::Text>& out, const std::array<MessageText, Count>& now,
+               std::array<MessageText, Count>& base, int table) {
+    for (std::size_t i = 0; i < Count; ++i) {
+        // Only the text up to its NUL counts; what lies beyond is left over from longer texts.
+        if (std::strncmp(now[i].data(), base[i].data(), kMessageBytes) == 0) continue;
+        out.push_back({static_cast<std::uint8_t>(table), static_cast<std::uint16_t>(i), std::string(textOf(base[i]))});
+        setText(base[i], textOf(now[i]));
+    }
+}
+
+WorldSettings settingsOf(const World& w, std::int32_t backgroundCapacity, std::int32_t objectCapacity) {
+    WorldSettings s;
+    s.worldName = w.worldName;
+    s.mapPin = w.mapPin;
+    s.bmpImageName = w.bmpImageName;
+    s.gifImageName = w.gifImageName;
+    s.playerStart = w.playerStart;
+    s.gameOver = w.gameOver;
+    s.initialStatus = w.initialStatus;
+    s.lifeLimit = w.lifeLimit;
+    s.reservedHeader = w.reservedHeader;
+    s.mapSize = w.mapSize;
+    s.messageCount = w.messageCount;
+    s.backgroundCapacity = backgroundCapacity;
+    s.objectCapacity = objectCapacity;
+    return s;
+}
+
+void applySettings(const WorldSettings& s, World& w, std::int32_t& backgroundCapacity, std::int32_t& objectCapacity) {
+    w.worldName = s.worldName;
+    w.mapPin = s.mapPin;
+    w.bmpImageName = s.bmpImageName;
+    w.gifImageName = s.gifImageName;
+    w.playerStart = s.playerStart;
+    w.gameOver = s.gameOver;
+    w.initialStatus = s.initialStatus;
+    w.lifeLimit = s.lifeLimit;
+    w.reservedHeader = s.reservedHeader;
+    w.mapSize = s.mapSize;
+    w.messageCount = s.messageCount;
+    backgroundCapacity = s.backgroundCapacity;
+    objectCapacity = s.objectCapacity;
+}
+
+}  // namespace
+
+WorldSettings WorldSettings::of(const MapDocument& doc) {
+    return settingsOf(*doc.world, doc.backgroundCapacity, doc.objectCapacity);
+}
+
+void WorldSettings::applyTo(MapDocument& doc) const {
+    applySettings(*this, *doc.world, doc.backgroundCapacity, doc.objectCapacity);
+}
+
+bool WorldSettings::operator==(const WorldSettings& o) const {
+    auto sameText = [](const NameText& a, const NameText& b) { return textOf(a) == textOf(b); };
+    auto samePosition = [](CellPosition a, CellPosition b) { return a.x == b.x && a.y == b.y; };
+    return sameText(worldName, o.worldName) && sameText(mapPin, o.mapPin) && sameText(bmpImageName, o.bmpImageName) &&
+           sameText(gifImageName, o.gifImageName) && samePosition(playerStart, o.playerStart) &&
+           samePosition(gameOver, o.gameOver) && initialStatus.life == o.initialStatus.life &&
+           initialStatus.attack == o.initialStatus.attack && initialStatus.defence == o.initialStatus.defence &&
+           initialStatus.gold == o.initialStatus.gold && lifeLimit == o.lifeLimit && reservedHeader == o.reservedHeader &&
+           mapSize == o.mapSize && messageCount == o.messageCount && backgroundCapacity == o.backgroundCapacity &&
+           objectCapacity == o.objectCapacity;
+}
+
+MapFileIdentity MapFileIdentity::of(const MapSession& session) {
+    return {session.folder, std::string(textOf(session.doc.mapFileName)), session.fileDetached};
+}
+
+void MapFileIdentity::applyTo(MapSession& session) const {
+    session.folder = folder;
+    setText(session.doc.mapFileName, name);
+    session.fileDetached = detached;
+}
+
+History::History() : base_(std::make_unique<World>()) { base_->reset(); }
+History::~History() = default;
+
+void History::reset(const MapSession& session) {
+    *base_ = *session.doc.world;
+    baseBackgroundCapacity_ = session.doc.backgroundCapacity;
+    baseObjectCapacity_ = session.doc.objectCapacity;
+    undo_.clear();
+    redo_.clear();
+    stepBytes_ = 0;
+}
+
+std::unique_ptr<History::Step> History::changesSince(const MapSession& session) {
+    const World& now = *session.doc.world;
+    auto step = std::make_unique<Step>();
+    for (int layer = 0; layer < 2; ++layer)
+        findCells(step->cells, layerOf(now, layer), layerOf(*base_, layer), layer);
+    for (int table = 0; table < 2; ++table)
+        findRecords(step->records, tableOf(now, table), tableOf(*base_, table), table);
+    findTexts(step->texts, now.messages, base_->messages, 0);
+    findTexts(step->texts, now.systemTexts, base_->systemTexts, 1);
+
+    const WorldSettings before = settingsOf(*base_, baseBackgroundCapacity_, baseObjectCapacity_);
+    const WorldSettings after = WorldSettings::of(session.doc);
+    if (!(before == after)) {
+        step->settings = before;
+        applySettings(after, *base_, baseBackgroundCapacity_, baseObjectCapacity_);
+    }
+    if (step->empty()) return nullptr;
+    return step;
+}
+
+void History::push(std::unique_ptr<Step> step) {
+    for (const auto& s : redo_) stepBytes_ -= s->bytes();
+    redo_.clear();
+    stepBytes_ += step->bytes();
+    undo_.push_back(std::move(step));
+    while (undo_.size() > kMaxSteps || (stepBytes_ > kMaxStepBytes && undo_.size() > 1)) {
+        stepBytes_ -= undo_.front()->bytes();
+        undo_.pop_front();
+    }
+}
+
+bool History::checkpoint(const MapSession& session) {
+    auto step = changesSince(session);
+    if (!step) return false;
+    push(std::move(step));
+    return true;
+}
+
+bool History::checkpointReplacing(const MapSession& session, const MapFileIdentity& fileBefore) {
+    auto step = changesSince(session);
+    if (!(fileBefore == MapFileIdentity::of(session))) {
+        if (!step) step = std::make_unique<Step>();
+        step->file = fileBefore;
+    }
+    if (!step) return false;
+    push(std::move(step));
+    return true;
+}
+
+StepEffect History::apply(Step& step, MapSession& session) {
+    World& w = *session.doc.world;
+    StepEffect effect;
+    for (Step::Cells& c : step.cells) {
+        std::int16_t* row = layerOf(w, c.layer)[c.row].data() + c.first;
+        std::swap_ranges(c.values.begin(), c.values.end(), row);
+        std::copy_n(row, c.values.size(), layerOf(*base_, c.layer)[c.row].data() + c.first);
+        effect.cells = true;
+    }
+    for (Step::Record& r : step.records) {
+        std::swap(r.values, tableOf(w, r.table)[r.index]);
+        tableOf(*base_, r.table)[r.index] = tableOf(w, r.table)[r.index];
+        effect.records = true;
+    }
+    for (Step::Text& t : step.texts) {
+        MessageText& entry = textEntry(w, t.table, t.index);
+        std::string now(textOf(entry));
+        setText(entry, t.value);
+        setText(textEntry(*base_, t.table, t.index), t.value);
+        t.value = std::move(now);
+        effect.texts = true;
+    }
+    if (step.settings) {
+        const WorldSettings now = WorldSettings::of(session.doc);
+        step.settings->applyTo(session.doc);
+        const WorldSettings& then = *step.settings;
+        effect.settings = true;
+        effect.pictureNames = textOf(now.gifImageName) != textOf(then.gifImageName) ||
+                              textOf(now.bmpImageName) != textOf(then.bmpImageName);
+        effect.mapSize = now.mapSize != then.mapSize;
+        effect.capacities = now.backgroundCapacity != then.backgroundCapacity || now.objectCapacity != then.objectCapacity;
+        applySettings(then, *base_, baseBackgroundCapacity_, baseObjectCapacity_);
+        step.settings = now;
+    }
+    if (step.file) {
+        MapFileIdentity now = MapFileIdentity::of(session);
+        step.file->applyTo(session);
+        step.file = std::move(now);
+        effect.file = true;
+    }
+    return effect;
+}
+
+std::optional<StepEffect> History::undo(MapSession& session) {
+    checkpoint(session);
+    if (undo_.empty()) return std::nullopt;
+    std::unique_ptr<Step> step = std::move(undo_.back());
+    undo_.pop_back();
+    stepBytes_ -= step->bytes();
+    StepEffect effect = apply(*step, session);
+    stepBytes_ += step->bytes();
+    redo_.push_back(std::move(step));
+    return effect;
+}
+
+std::optional<StepEffect> History::redo(MapSession& session) {
+    checkpoint(session);  // a change since the last point is a new edit: nothing is left to redo
+    if (redo_.empty()) return std::nullopt;
+    std::unique_ptr<Step> step = std::move(redo_.back());
+    redo_.pop_back();
+    stepBytes_ -= step->bytes();
+    StepEffect effect = apply(*step, session);
+    stepBytes_ += step->bytes();
+    undo_.push_back(std::move(step));
+    return effect;
+}
+
+}  // namespace zeb

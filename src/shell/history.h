@@ -1,0 +1,108 @@
+// The undo history: the world as at the last snapshot point, and the steps between snapshot points
+// as what changed (spans of layer rows, part records, message entries, settings), never as copies
+// of the world. Undo and redo swap a step's values with the world's.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/mapsession.h"
+
+namespace zeb {
+
+// Everything about the world that is not a layer, a part record or a text entry: the values of the
+// basic settings, the map size, the part capacities and the reserved header values.
+struct WorldSettings {
+    NameText worldName{};
+    NameText mapPin{};
+    NameText bmpImageName{};
+    NameText gifImageName{};
+    CellPosition playerStart;
+    CellPosition gameOver;
+    InitialStatus initialStatus;
+    std::int32_t lifeLimit = 0;
+    std::array<std::int32_t, kReservedHeaderValues> reservedHeader{};
+    std::int32_t mapSize = 0;
+    std::int32_t messageCount = 0;
+    std::int32_t backgroundCapacity = 0;
+    std::int32_t objectCapacity = 0;
+
+    static WorldSettings of(const MapDocument& doc);
+    void applyTo(MapDocument& doc) const;
+    bool operator==(const WorldSettings& other) const;
+};
+
+// Which file the world belongs to. Only a step that puts another world in place (New map, Open)
+// carries it, so undoing an edit never changes where Save writes.
+struct MapFileIdentity {
+    std::filesystem::path folder;
+    std::string name;  // code page 932, as doc.mapFileName
+    bool detached = false;
+
+    static MapFileIdentity of(const MapSession& session);
+    void applyTo(MapSession& session) const;
+    bool operator==(const MapFileIdentity&) const = default;
+};
+
+// What an undo or redo changed, so the windows can follow.
+struct StepEffect {
+    bool cells = false;
+    bool records = false;
+    bool texts = false;
+    bool settings = false;
+    bool pictureNames = false;  // the GIF or BMP file name: the image set is read again
+    bool mapSize = false;
+    bool capacities = false;
+    bool file = false;          // the map file's name and folder: the title follows
+};
+
+class History {
+public:
+    // At least this many steps are kept, unless they hold more than kMaxStepBytes together; the
+    // oldest go first.
+    static constexpr std::size_t kMaxSteps = 500;
+    static constexpr std::size_t kMaxStepBytes = std::size_t{256} << 20;
+
+    History();
+    ~History();
+
+    // Forgets every step; the world as it is now is where undo stops.
+    void reset(const MapSession& session);
+
+    // A snapshot point. What changed since the last one becomes a step (and drops what could be
+    // redone); when nothing changed, no step is made. True when a step was made.
+    bool checkpoint(const MapSession& session);
+    // A snapshot point after another world was put in place: the step also carries `fileBefore`,
+    // the identity the session had before, when that differs.
+    bool checkpointReplacing(const MapSession& session, const MapFileIdentity& fileBefore);
+
+    // Changes since the last snapshot point are undone first; without any, the newest step is.
+    std::optional<StepEffect> undo(MapSession& session);
+    std::optional<StepEffect> redo(MapSession& session);
+
+    std::size_t undoSteps() const { return undo_.size(); }
+    std::size_t redoSteps() const { return redo_.size(); }
+    // Bytes the steps hold (their changed values and bookkeeping), not the world kept at the last point.
+    std::size_t stepBytes() const { return stepBytes_; }
+
+    struct Step;
+
+private:
+    std::unique_ptr<Step> changesSince(const MapSession& session);
+    void push(std::unique_ptr<Step> step);
+    StepEffect apply(Step& step, MapSession& session);
+
+    std::unique_ptr<World> base_;  // the world at the last snapshot point
+    std::int32_t baseBackgroundCapacity_ = 0;
+    std::int32_t baseObjectCapacity_ = 0;
+    std::deque<std::unique_ptr<Step>> undo_;
+    std::vector<std::unique_ptr<Step>> redo_;
+    std::size_t stepBytes_ = 0;
+};
+
+}  // namespace zeb
