@@ -145,6 +145,8 @@ TEST_F(EditBuffersTest, PasteScreenWritesAtTheViewOriginAndMarksTheWorldUnsaved)
 }
 
 TEST_F(EditBuffersTest, UndoChangesTheWholeWorldPasteScreenOnlyTheViewsCells) {
+    world().objectLayer[0][0] = 5;
+    buffers.copyScreen();  // at the origin (0, 0): the paste below changes a cell
     state.viewColumn = 30;
     state.viewRow = 40;
     buffers.pasteScreen();
