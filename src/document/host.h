@@ -18,6 +18,12 @@ constexpr View paletteView(Palette palette) {
     return palette == Palette::Object ? View::ObjectPalette : View::BackgroundPalette;
 }
 
+// A rectangle of map cells by column and row, corners included.
+struct CellArea {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const CellArea&) const = default;
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -42,6 +48,12 @@ public:
     virtual void setToolWindowsVisible(bool) {}
     virtual void takeUndoSnapshot() {}
     virtual void repaint(View) {}
+    // Layer cells changed within `area` only (a click, a drag fill, a pasted screen): a view that
+    // keeps a picture of the whole map redraws just those cells.
+    virtual void cellsChanged(const CellArea& /*area*/) {}
+    // Cells anywhere may have changed (Undo, New map, a replace): such a view builds its picture
+    // anew. A load, a larger map, a new chip picture and changed part records it notices itself.
+    virtual void worldChanged() {}
     virtual void setTitle(std::string_view /*utf8*/) {}
 
     // The image set (the chip picture and its surfaces), kept by the picture loader.

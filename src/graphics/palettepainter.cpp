@@ -15,6 +15,20 @@ namespace zeb {
 
 QRgb toolTextBackground(bool xpLook) { return xpLook ? kXpTextBackground : kClassicTextBackground; }
 
+namespace {
+
+void drawEmptyRecordLook(QPainter& painter, int x, int y) {
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.fillRect(x, y, kPaletteChipPixels, kPaletteChipPixels, QColor::fromRgba(kEmptyRecordVeil));
+    const QColor grey = QColor::fromRgb(kEmptyRecordCross);
+    for (int i = 0; i < kPaletteChipPixels; ++i) {
+        painter.fillRect(x + i, y + i, 1, 1, grey);
+        painter.fillRect(x + kPaletteChipPixels - 1 - i, y + i, 1, 1, grey);
+    }
+}
+
+}  // namespace
+
 void paintPalette(QPainter& painter, const PaletteScene& scene) {
     for (int r = 0; r < kPaletteRows; ++r) {
         for (int c = 0; c < kPaletteColumns; ++c) {
@@ -26,6 +40,7 @@ void paintPalette(QPainter& painter, const PaletteScene& scene) {
                 continue;
             }
             drawChip(painter, scene.images, x, y, scene.parts[part][slot::kChipX], scene.parts[part][slot::kChipY]);
+            if (scene.parts[part][slot::kNumber] == 0) drawEmptyRecordLook(painter, x, y);
         }
     }
     // The trailing ideographic spaces wipe out the tail of a longer number drawn before.

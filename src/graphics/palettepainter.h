@@ -16,6 +16,11 @@ inline constexpr QRgb kXpTextBackground = 0xFFECE9D8u;
 inline constexpr QRgb kClassicTextBackground = 0xFFC0C0C0u;
 QRgb toolTextBackground(bool xpLook);
 
+// A record not in use (its own number 0) is shown veiled white and crossed corner to corner, so it
+// is not taken for a part.
+inline constexpr QRgb kEmptyRecordVeil = 0x80FFFFFFu;
+inline constexpr QRgb kEmptyRecordCross = 0xFF808080u;
+
 struct PaletteScene {
     const PartTable& parts;
     const ImageSet& images;
@@ -24,7 +29,7 @@ struct PaletteScene {
     bool xpLook = true;
 };
 
-// Three rows of ten chips, the part number and the top-left part below them at y 124, and a
+// Three rows of ten chips (empty records veiled and crossed), the part number and the top-left part below them at y 124, and a
 // two-pixel red frame just inside the selected chip when it is on the rows shown.
 void paintPalette(QPainter& painter, const PaletteScene& scene);
 

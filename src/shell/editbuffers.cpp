@@ -58,6 +58,7 @@ void EditBuffers::follow(const StepEffect& effect) {
         host.forgetImageSet();
         host.loadImageSet();
     }
+    host.worldChanged();
     for (View view : {View::MainWindow, View::ObjectPalette, View::BackgroundPalette, View::QuickView}) host.repaint(view);
 }
 
@@ -94,6 +95,8 @@ void EditBuffers::pasteScreen() {
     zeb::pasteScreen(screen_, *session_.doc.world, state_.viewColumn, state_.viewRow);
     // Up to 242 cells change; without the flag Exit would drop them without asking.
     session_.doc.unsavedChanges = true;
+    session_.host->cellsChanged({state_.viewColumn, state_.viewRow, state_.viewColumn + kViewCells - 1,
+                                 state_.viewRow + kViewCells - 1});
     session_.host->repaint(View::MainWindow);
     session_.host->repaint(View::QuickView);
 }

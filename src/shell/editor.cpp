@@ -216,6 +216,8 @@ void Editor::newMap() {
     clearText(w.gifImageName);
     host.forgetImageSet();
 
+    host.worldChanged();
+
     setText(session.doc.mapFileName, "newmap.dat");
     session.fileDetached = false;
     if (editCommands_) editCommands_->endWorldReplacement();

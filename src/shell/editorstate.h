@@ -1,7 +1,15 @@
 // What the editor keeps beside the world: where the view is, how clicks edit, what is drawn.
 #pragma once
+#include <optional>
 
 namespace zeb {
+
+// A cell of the map by its column (x) and row (y).
+struct MapCell {
+    int column = 0;
+    int row = 0;
+    bool operator==(const MapCell&) const = default;
+};
 
 enum class EditMode { PlaceBackground = 0, PlaceObject = 1, EditBackground = 2, EditObject = 3, DeleteObject = 4 };
 
@@ -17,6 +25,8 @@ struct EditorState {
     int backgroundPaletteRow = 0;
     // Colours and text offsets of the drawing follow the XP look, which every desktop here has.
     bool xpLook = true;
+    // The cell Go to or a find result moved the view to, outlined until the next press in the view.
+    std::optional<MapCell> outlinedCell;
 };
 
 }  // namespace zeb

@@ -52,6 +52,7 @@ void MapMouse::move(int clientX, int clientY) {
 }
 
 void MapMouse::leftPress(int clientX, int clientY) {
+    editor_.state.outlinedCell.reset();
     // A press arrives where the last movement left the pointer; storing it again keeps the drag right
     // when the window reports a press without a movement before it.
     storePointer(clientX, clientY);
@@ -81,17 +82,22 @@ void MapMouse::pressInMapView() {
     if (startsAreaDrag(editor_.state.mode)) pointer_.dragging = true;
 
     const ViewCell cell = viewCellAt(pointer_.x, pointer_.y);
+    const int column = editor_.state.viewColumn + cell.column;
+    const int row = editor_.state.viewRow + cell.row;
+    const CellArea pressedArea{column, row, column, row};
     std::int16_t& background = world.backgroundLayer[editor_.state.viewRow + cell.row][editor_.state.viewColumn + cell.column];
     std::int16_t& object = world.objectLayer[editor_.state.viewRow + cell.row][editor_.state.viewColumn + cell.column];
     switch (editor_.state.mode) {
     case EditMode::PlaceBackground:
         doc.unsavedChanges = true;
         background = static_cast<std::int16_t>(selection_.backgroundPart);
+        host.cellsChanged(pressedArea);
         host.repaint(View::MainWindow);
         break;
     case EditMode::PlaceObject:
         doc.unsavedChanges = true;
         object = static_cast<std::int16_t>(selection_.objectPart);
+        host.cellsChanged(pressedArea);
         host.repaint(View::MainWindow);
         break;
     case EditMode::EditBackground:
@@ -112,6 +118,7 @@ void MapMouse::pressInMapView() {
         // Deleting changes the world like placing does, so Exit must ask before losing it.
         if (object != 0) doc.unsavedChanges = true;
         object = 0;
+        host.cellsChanged(pressedArea);
         host.repaint(View::MainWindow);
         break;
     }
@@ -143,19 +150,21 @@ void MapMouse::fillDraggedRectangle() {
         if (cell != part) doc.unsavedChanges = true;
         cell = static_cast<std::int16_t>(part);
     };
-    for (int row = std::min(a.row, b.row); row <= std::max(a.row, b.row); ++row) {
-        for (int column = std::min(a.column, b.column); column <= std::max(a.column, b.column); ++column) {
-            const int my = editor_.state.viewRow + row;
-            const int mx = editor_.state.viewColumn + column;
+    const CellArea area{editor_.state.viewColumn + std::min(a.column, b.column), editor_.state.viewRow + std::min(a.row, b.row),
+                        editor_.state.viewColumn + std::max(a.column, b.column), editor_.state.viewRow + std::max(a.row, b.row)};
+    for (int my = area.top; my <= area.bottom; ++my) {
+        for (int mx = area.left; mx <= area.right; ++mx) {
             if (mode == EditMode::PlaceBackground) put(world.backgroundLayer[my][mx], selection_.backgroundPart);
             else if (mode == EditMode::PlaceObject) put(world.objectLayer[my][mx], selection_.objectPart);
             else if (mode == EditMode::DeleteObject) put(world.objectLayer[my][mx], 0);
         }
     }
+    editor_.session.host->cellsChanged(area);
     editor_.session.host->repaint(View::MainWindow);
 }
 
 void MapMouse::rightPress(int clientX, int clientY) {
+    editor_.state.outlinedCell.reset();
     pointer_.dragging = false;
     if (clientY < kModeBarPixels) return;
     storePointer(clientX, clientY);

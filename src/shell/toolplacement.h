@@ -25,6 +25,13 @@ Point placeMainWindow(FrameSize mainWindow, const FrameRect& available);
 ToolPlacement placeToolWindows(const FrameRect& mainWindow, const ToolFrameSizes& sizes, const FrameRect& available,
                                int screenWidth);
 
+// The overview's outer frame when it is first shown: right of the palettes with its top at the main
+// window's, where the screen leaves at least kOverviewMinSide pixels there; else under the lowest of
+// the main window and the tool windows (`tools`, their outer frames together); else at the screen's
+// right edge. It is `wantedSide` square, or as much of it as the screen has room for.
+inline constexpr int kOverviewMinSide = 200;
+FrameRect placeOverview(const FrameRect& mainWindow, const FrameRect& tools, const FrameRect& screen, int wantedSide);
+
 // A display of 256 colours cannot show the chip pictures properly.
 inline bool needsColourWarning(int bitsPerPixel) { return bitsPerPixel == 8; }
 

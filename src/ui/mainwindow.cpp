@@ -31,6 +31,7 @@
 #include "ui/startplacement.h"
 #include "ui/systemmessagesdialog.h"
 #include "ui/widgetfields.h"
+#include "ui/worldtools.h"
 #include "ui_menu101.h"
 
 namespace zeb {
@@ -101,10 +102,12 @@ MainWindow::MainWindow() : QMainWindow(nullptr, kMainWindowFlags), menu_(std::ma
     toolOwner_->setWindowTitle(QStringLiteral("DammyWindow"));
     setMapScrollRange(session_->doc.world->mapSize - kViewCells);
     tools_ = std::make_unique<EditorTools>(*this);
+    worldTools_ = std::make_unique<WorldTools>(*this);
 }
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(findChild<AcceleratorRouting*>());
+    worldTools_.reset();
     // The part editors go without applying; then the tool windows with their owner.
     tools_.reset();
     delete toolOwner_;
@@ -230,6 +233,16 @@ void MainWindow::repaint(View view) {
     case View::ModeBar: mapArea_->update(0, 0, kClientWidth, kModeBarPixels); break;
     default: mapArea_->update(); break;  // the map view and the mode bar above it
     }
+    // The overview shows the view's place and the parts' chips; the pointer's moves leave both.
+    if (worldTools_ && view != View::ModeBar) worldTools_->viewChanged();
+}
+
+void MainWindow::cellsChanged(const CellArea& area) {
+    if (worldTools_) worldTools_->cellsChanged(area);
+}
+
+void MainWindow::worldChanged() {
+    if (worldTools_) worldTools_->worldChanged();
 }
 
 void MainWindow::setTitle(std::string_view utf8) {

@@ -19,6 +19,7 @@ namespace zeb {
 
 class EditorTools;
 class MapArea;
+class WorldTools;
 
 // The windows the hidden owner holds, in the order they come back when the main window is restored.
 enum class OwnedWindow { ObjectPalette, BackgroundPalette, ObjectEditor, BackgroundEditor, CgChoice, AppearingParts, QuickView };
@@ -43,6 +44,8 @@ public:
     MapArea& mapArea() { return *mapArea_; }
     // The image set, the map view, the palettes, the quick view, the part editors and undo.
     EditorTools& tools() { return *tools_; }
+    // The overview, Go to, the wheel, find and replace, and the check.
+    WorldTools& worldTools() { return *worldTools_; }
     QScrollBar& scrollBar(Axis axis);
     QAction* commandAction(int id) const;
 
@@ -75,6 +78,8 @@ public:
     void setPaletteScrollRange(Palette palette, int maximum) override;
     void setToolWindowsVisible(bool visible) override;
     void repaint(View view) override;
+    void cellsChanged(const CellArea& area) override;
+    void worldChanged() override;
     void setTitle(std::string_view utf8) override;
 
     // EditorWindows
@@ -124,6 +129,7 @@ private:
     QPointer<QDialog> battleCalculator_;
     QPointer<QDialog> systemMessages_;
     std::unique_ptr<EditorTools> tools_;
+    std::unique_ptr<WorldTools> worldTools_;
     std::string title_;
 };
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "graphics/mapview.h"
+#include "graphics/viewmarks.h"
 
 namespace zeb {
 
@@ -25,6 +26,7 @@ void MapViewHandler::paint(QPainter& painter, const QRect& dirty) {
             drawModeBar(off, scene);
         } else {
             paintMapView(off, scene);
+            drawOutlinedCell(off, editor_.state);
         }
     }
     frame_.drawTo(painter, dirty);

@@ -50,10 +50,27 @@ TEST_F(PalettePaint, NoFrameWhenTheSelectedPartIsOutOfView) {
 
 TEST_F(PalettePaint, ChipsComeFromEachPartsRecordAndPartZeroIsShownToo) {
     world->objectParts[31][slot::kChipY] = 40;
+    world->objectParts[30][slot::kNumber] = 30;
+    world->objectParts[31][slot::kNumber] = 31;
+    world->objectParts[0][slot::kNumber] = 1;  // part 0 shown like any part in use
     const QImage w = paint(3, 0);
     EXPECT_EQ(w.pixel(45, 5), kStone);          // part 31
-    EXPECT_EQ(w.pixel(5, 5), kGrass);           // part 30: an empty record shows chip (0, 0)
+    EXPECT_EQ(w.pixel(5, 5), kGrass);           // part 30 names chip (0, 0)
     EXPECT_EQ(paint(0, 99).pixel(20, 20), kCoin);  // part 0's record names the coin chip
+}
+
+TEST_F(PalettePaint, EmptyRecordsAreVeiledAndCrossedSoTheyAreNotTakenForParts) {
+    world->objectParts[11][slot::kNumber] = 11;
+    const QImage w = paint(1, 0);
+    EXPECT_EQ(w.pixel(45, 8), kGrass);  // part 11 in use: its chip as it is
+    for (QPoint p : {QPoint(5, 8), QPoint(85, 30)}) {  // parts 10 and 12, empty: grass veiled white
+        const QColor veiled = QColor::fromRgb(w.pixel(p)), grass = QColor::fromRgb(kGrass);
+        EXPECT_GT(veiled.red(), grass.red() + 100) << p.x();
+        EXPECT_GT(veiled.blue(), grass.blue() + 100) << p.x();
+    }
+    for (QPoint p : {QPoint(0, 0), QPoint(20, 20), QPoint(39, 0), QPoint(100, 19), QPoint(119, 39)})
+        EXPECT_EQ(w.pixel(p), kEmptyRecordCross) << p.x() << "," << p.y();
+    EXPECT_EQ(w.pixel(60, 20), kGrass);  // part 11 is not crossed
 }
 
 TEST_F(PalettePaint, TextsSitOnTheDesktopsColour) {

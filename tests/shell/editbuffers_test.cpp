@@ -144,5 +144,17 @@ TEST_F(EditBuffersTest, PasteScreenWritesAtTheViewOriginAndMarksTheWorldUnsaved)
     EXPECT_EQ(world().objectLayer[35][25], 77);
 }
 
+TEST_F(EditBuffersTest, UndoChangesTheWholeWorldPasteScreenOnlyTheViewsCells) {
+    world().objectLayer[0][0] = 5;
+    buffers.copyScreen();  // at the origin (0, 0): the paste below changes a cell
+    state.viewColumn = 30;
+    state.viewRow = 40;
+    buffers.pasteScreen();
+    EXPECT_EQ(host.changedAreas, (std::vector<CellArea>{{30, 40, 40, 50}}));
+    EXPECT_EQ(host.worldChanges, 0);
+    buffers.undo();
+    EXPECT_EQ(host.worldChanges, 1);
+}
+
 }  // namespace
 }  // namespace zeb

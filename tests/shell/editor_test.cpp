@@ -180,6 +180,7 @@ TEST_F(EditorCommands, NewMapEmptiesTheWorldButKeepsSizesStateAndSystemTexts) {
     EXPECT_EQ(host.messageTexts(), (std::vector<std::string>{std::string(text::kNewMapQuestion), std::string(text::kNewMapDone)}));
     for (View v : {View::MainWindow, View::ObjectPalette, View::BackgroundPalette, View::QuickView})
         EXPECT_EQ(host.repaints[v], 1);
+    EXPECT_EQ(host.worldChanges, 1);
 }
 
 TEST_F(EditorCommands, SaveAsMovesTheFolderAndNamesTheFileAsTyped) {

@@ -190,5 +190,30 @@ TEST_F(MapMouseEditing, PointerOutsideTheViewCountsAsTheNearestCell) {
     EXPECT_EQ(world().backgroundLayer[11][11], 0);
 }
 
+TEST_F(MapMouseEditing, EditsTellTheMapCellsTheyChanged) {
+    editor.state.viewColumn = 100;
+    editor.state.viewRow = 200;
+    editor.state.mode = EditMode::PlaceObject;
+    mouse.leftPress(cx(1), cy(2));
+    mouse.move(cx(4), cy(0));
+    mouse.leftRelease();
+    editor.state.mode = EditMode::EditObject;  // opens an editor, changes no cell
+    mouse.leftPress(cx(3), cy(3));
+    editor.state.mode = EditMode::DeleteObject;
+    mouse.leftPress(cx(10), cy(10));
+    mouse.leftRelease();
+    EXPECT_EQ(host.changedAreas, (std::vector<CellArea>{{101, 202, 101, 202}, {101, 200, 104, 202}, {110, 210, 110, 210}}));
+    EXPECT_EQ(host.worldChanges, 0);
+}
+
+TEST_F(MapMouseEditing, AnyPressEndsTheOutlineOfACell) {
+    for (bool right : {false, true}) {
+        editor.state.outlinedCell = MapCell{4, 4};
+        if (right) mouse.rightPress(cx(0), cy(0));
+        else mouse.leftPress(cx(0), 5);  // also on the mode bar
+        EXPECT_FALSE(editor.state.outlinedCell) << right;
+    }
+}
+
 }  // namespace
 }  // namespace zeb

@@ -29,6 +29,8 @@ public:
     }
     void closeCgChoice() override { ++cgCloses; }
     void repaint(View view) override { ++repaints[view]; }
+    void cellsChanged(const CellArea& area) override { changedAreas.push_back(area); }
+    void worldChanged() override { ++worldChanges; }
     void setPaletteScrollRange(Palette palette, int maximum) override { paletteScrollMaximum[palette] = maximum; }
 
     std::vector<std::string> messageTexts() const {
@@ -45,6 +47,8 @@ public:
     std::function<void()> editorApplies;
     bool gif = true;
     std::map<View, int> repaints;
+    std::vector<CellArea> changedAreas;
+    int worldChanges = 0;
     std::map<Palette, int> paletteScrollMaximum;
 };
 

@@ -15,6 +15,7 @@
 #include "document/mapfile.h"
 #include "graphics/imageset.h"
 #include "graphics/mapview.h"
+#include "graphics/palettepainter.h"
 #include "parts/editorcontrols.h"
 #include "parts/fields.h"
 #include "parts/kinds.h"
@@ -459,9 +460,8 @@ TEST_F(EditingTest, PaletteDoubleClickEditsTheChipAndEraseClearsTheSelectedRecor
     QApplication::processEvents();
     EXPECT_EQ(world().backgroundParts[part], PartRecord{});
     EXPECT_TRUE(window.session().doc.unsavedChanges);
-    // The emptied record shows the picture's first chip.
-    EXPECT_EQ(palette.grab().toImage().pixel(chipCentre(part) + QPoint(5, 5)),
-              tools().images().chipSurface().pixel(25, 25));
+    // The emptied record shows the picture's first chip, veiled and crossed as an empty record.
+    EXPECT_EQ(palette.grab().toImage().pixel(chipCentre(part) + QPoint(5, 5)), kEmptyRecordCross);
     EXPECT_TRUE(answers.boxes.empty());
 }
 

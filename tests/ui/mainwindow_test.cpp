@@ -59,8 +59,9 @@ TEST_F(MainWindowTest, MenuHasEveryItemInOrderWithItsKey) {
     // 0 stands for a separator.
     const std::vector<std::pair<QString, std::vector<int>>> expected = {
         {"ファイル(&F)", {40001, 40002, 40016, 40003, 0, 40018, 0, 40017}},
-        {"編集(&E)", {40008, 40035, 0, 40015, 0, 40032, 40036, 40026, 40027, 40033, 40034, 0, 40009, 40010, 40011, 40012, 40014}},
-        {"表示(&V)", {40004, 40023, 40024, 40025}},
+        {"編集(&E)", {40008, 40035, 0, 40015, 0, 40032, 40036, 40026, 40027, 40033, 40034, 0, 40009, 40010, 40011, 40012,
+                      40014, 0, 40102, 40103, 40104}},
+        {"表示(&V)", {40004, 40023, 40024, 40025, 40101}},
     };
     const QList<QAction*> popups = window.menuBar()->actions();
     ASSERT_EQ(popups.size(), 3);
@@ -78,7 +79,8 @@ TEST_F(MainWindowTest, MenuHasEveryItemInOrderWithItsKey) {
         {40002, "Ctrl+O"}, {40016, "Ctrl+S"}, {40018, "Ctrl+L"}, {40004, "Ctrl+Q"}, {40026, "Ctrl+C"},
         {40027, "Ctrl+V"}, {40032, "Ctrl+Z"}, {40036, "Ctrl+Y"}, {40033, "Ctrl+Shift+C"}, {40034, "Ctrl+Shift+V"}, {40009, "F1"},
         {40010, "F2"}, {40011, "F3"}, {40012, "F4"}, {40014, "F5"}, {40008, "F8"}, {40015, "F9"},
-        {40019, "Shift+Up"}, {40020, "Shift+Down"}, {40021, "Shift+Right"}, {40022, "Shift+Left"}};
+        {40019, "Shift+Up"}, {40020, "Shift+Down"}, {40021, "Shift+Right"}, {40022, "Shift+Left"},
+        {40101, "F6"}, {40102, "Ctrl+G"}};
     std::map<int, QString> found;
     for (QAction* a : window.findChildren<QAction*>())
         if (!a->shortcut().isEmpty()) found[a->objectName().mid(2).toInt()] = a->shortcut().toString();

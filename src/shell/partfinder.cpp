@@ -1,0 +1,94 @@
+// Finding, listing and replacing a part for the results window.
+#include "shell/partfinder.h"
+
+#include "parts/appearingparts.h"
+#include "parts/fields.h"
+#include "parts/parttable.h"
+#include "shell/viewnavigation.h"
+#include "shell/worldtooltexts.h"
+
+namespace zeb {
+
+void PartFinder::find(const World& world, Palette table, int part) {
+    index_.rebuild(world);
+    table_ = table;
+    part_ = part;
+    cells_.clear();
+    cells_.reserve(index_.cellCount(table, part));
+    for (const world::CellRun& run : index_.runs(table, part))
+        for (int i = 0; i < run.length; ++i) cells_.push_back({run.x + i, run.y});
+}
+
+std::string partName(Palette table, int part) {
+    return std::string(table == Palette::Object ? text::kObjectPart : text::kBackgroundPart) + " " + std::to_string(part);
+}
+
+std::string cellText(CellPosition cell) { return "（" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "）"; }
+
+std::string referenceText(const World& world, const world::PartReference& r) {
+    const std::string owner = partName(r.table, r.part) + " の";
+    if (r.kind == world::ReferenceKind::AppearingEntry)
+        return owner + "出現パーツ " + std::to_string((r.slot - slot::kAppearing) / parts::kSlotsPerEntry + 1) + " 番目";
+    const int kind = parts::partTable(world, r.table)[r.part][slot::kKind];
+    for (const parts::FieldRow& row : parts::fieldRows(r.table, kind))
+        if (row.slot == r.slot) return owner + "「" + std::string(row.label) + "」";
+    return owner + "スロット " + std::to_string(r.slot);
+}
+
+std::string replacedText(const world::ReplaceCount& count) {
+    return "マス " + std::to_string(count.cells) + " か所、指定欄 " + std::to_string(count.fields) + " か所を置換しました。";
+}
+
+namespace {
+
+// The typed rectangle, cut to the map; none (after its message) when it does not lie on it.
+std::optional<world::CellRegion> typedRegion(const ReplaceForm& form, int mapSize, Host& host) {
+    const std::optional<int> x = typedCoordinate(form.x), y = typedCoordinate(form.y);
+    const std::optional<int> w = typedCoordinate(form.width), h = typedCoordinate(form.height);
+    if (!x || !y || !w || !h || *x < 0 || *y < 0 || *x >= mapSize || *y >= mapSize || *w < 1 || *h < 1) {
+        host.message(text::regionMessage(mapSize - 1), text::kCaution, Buttons::Ok, Owner::ActiveDialog);
+        return std::nullopt;
+    }
+    return world::CellRegion{*x, *y, std::min(*w, mapSize - *x), std::min(*h, mapSize - *y)};
+}
+
+}  // namespace
+
+std::optional<world::ReplaceCount> replaceFoundPart(MapSession& session, const EditorState& state, Palette table,
+                                                    int from, const ReplaceForm& form) {
+    Host& host = *session.host;
+    World& world = *session.doc.world;
+    const std::optional<int> to = typedCoordinate(form.to);
+    if (!to || *to < 0 || *to >= kMaxParts) {
+        host.message(text::kReplaceNumberRange, text::kCaution, Buttons::Ok, Owner::ActiveDialog);
+        return std::nullopt;
+    }
+    if (*to == from) {
+        host.message(text::kReplaceSameNumber, text::kCaution, Buttons::Ok, Owner::ActiveDialog);
+        return std::nullopt;
+    }
+    world::ReplaceRequest request{table, from, *to, std::nullopt, form.references};
+    if (form.area == ReplaceArea::View) {
+        request.region = world::CellRegion{state.viewColumn, state.viewRow, kViewCells, kViewCells};
+    } else if (form.area == ReplaceArea::Typed) {
+        request.region = typedRegion(form, world.mapSize, host);
+        if (!request.region) return std::nullopt;
+    }
+
+    // An open editor applies as it closes, before the snapshot: the replace alone is the step Undo
+    // takes back, and no editor writes an old number over a replaced field afterwards.
+    host.closePartEditors();
+    host.closeCgChoice();
+    host.takeUndoSnapshot();
+    const world::ReplaceCount count = world::replacePart(world, world::PartUsageIndex(world), request);
+    if (count.cells + count.fields > 0) {
+        session.doc.unsavedChanges = true;
+        host.worldChanged();
+        for (View view : {View::MainWindow, View::ObjectPalette, View::BackgroundPalette, View::QuickView,
+                          View::PartEditors})
+            host.repaint(view);
+    }
+    return count;
+}
+
+}  // namespace zeb

@@ -1,0 +1,70 @@
+// The results window of find and replace: every cell showing a part and every part naming it, with
+// their counts; a double click goes to the cell or opens the naming part's editor; 置換 replaces.
+#pragma once
+#include <QDialog>
+#include <functional>
+
+#include "shell/editor.h"
+#include "shell/partfinder.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QListWidget;
+
+namespace zeb {
+
+class FoundCellsModel;
+
+// What the window asks of the editor around it.
+struct FindPartHooks {
+    std::function<void(CellPosition)> showCell;           // centre the view on the cell and outline it
+    std::function<void(Palette, int part)> openPartEditor;  // closes the editors first, as a palette does
+};
+
+class FindPartWindow : public QDialog {
+    Q_OBJECT
+public:
+    // A tool window of `owner` (the hidden owner window).
+    FindPartWindow(Editor& editor, FindPartHooks hooks, QWidget* owner);
+    ~FindPartWindow() override;
+
+    // Finds the part in the world as it is now and lists the results.
+    void find(Palette table, int part);
+
+    QListView& cellList() const { return *cells_; }
+    QListWidget& referenceList() const { return *references_; }
+    QLineEdit& replaceBy() const { return *to_; }
+    QCheckBox& replaceReferences() const { return *alsoReferences_; }
+    // 0 whole map, 1 the view, 2 the typed rectangle; its four fields X, Y, width, height.
+    void chooseArea(ReplaceArea area);
+    QLineEdit& regionField(int i) const { return *region_[i]; }
+    QLabel& summary() const { return *summary_; }
+    // The 置換 button.
+    void replace();
+
+public slots:
+    void reject() override { close(); }
+
+private:
+    void list();
+
+    Editor& editor_;
+    FindPartHooks hooks_;
+    PartFinder finder_;
+    FoundCellsModel* model_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QLabel* cellsLabel_ = nullptr;
+    QLabel* referencesLabel_ = nullptr;
+    QListView* cells_ = nullptr;
+    QListWidget* references_ = nullptr;
+    QLineEdit* to_ = nullptr;
+    QButtonGroup* area_ = nullptr;
+    QLineEdit* region_[4] = {};
+    QCheckBox* alsoReferences_ = nullptr;
+    QLabel* result_ = nullptr;
+};
+
+}  // namespace zeb

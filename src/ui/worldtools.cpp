@@ -1,0 +1,247 @@
+// Building the tools for large worlds into the main window.
+#include "ui/worldtools.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QWheelEvent>
+
+#include "shell/overviewrules.h"
+#include "shell/toolplacement.h"
+#include "shell/viewnavigation.h"
+#include "shell/worldtoolcommands.h"
+#include "shell/worldtooltexts.h"
+#include "shell/checkfindings.h"
+#include "ui/checkwindow.h"
+#include "ui/editortools.h"
+#include "ui/findpartwindow.h"
+#include "ui/frameplacement.h"
+#include "ui/gotodialog.h"
+#include "ui/parteditordialog.h"
+#include "ui/parteditorwindows.h"
+#include "ui/mainwindow.h"
+#include "ui/maparea.h"
+#include "ui/overviewwindow.h"
+#include "ui/palettewindow.h"
+#include "ui/quickviewwindow.h"
+#include "ui/widgetfields.h"
+
+namespace zeb {
+namespace {
+
+constexpr int kWheelNotch = 120;  // angle delta of one notch, in eighths of a degree
+// The overview first shows the map at up to this many pixels a side (more cells per pixel never).
+constexpr int kOverviewFirstSide = 600;
+
+int selectedPart(MainWindow& window, Palette table) {
+    const PartSelection& selection = window.tools().selection();
+    return table == Palette::Object ? selection.objectPart : selection.backgroundPart;
+}
+
+FrameRect unite(const FrameRect& a, const FrameRect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+WorldTools::WorldTools(MainWindow& window) : QObject(&window), window_(window) {
+    overview_ = new OverviewWindow(window.editor(), window.tools().images(), window.toolOwner());
+    connect(overview_, &OverviewWindow::closed, this, [this] { overviewItem_->setChecked(false); });
+
+    auto* viewMenu = window.findChild<QMenu*>(QStringLiteral("viewMenu"));
+    auto* editMenu = window.findChild<QMenu*>(QStringLiteral("editMenu"));
+    overviewItem_ = addCommand(viewMenu, command::kShowOverview, text::kShowOverviewItem, QKeySequence(Qt::Key_F6));
+    overviewItem_->setCheckable(true);
+    connect(overviewItem_, &QAction::toggled, this, [this](bool shown) { setOverviewShown(shown); });
+    editMenu->addSeparator();
+    QAction* goToItem = addCommand(editMenu, command::kGoTo, text::kGoToItem, QKeySequence(Qt::CTRL | Qt::Key_G));
+    // Ctrl+Shift+G types the same control character as Ctrl+G, as with menu 101's Ctrl keys.
+    goToItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)});
+    connect(goToItem, &QAction::triggered, this, &WorldTools::goTo);
+    connect(addCommand(editMenu, command::kFindPart, text::kFindItem, {}), &QAction::triggered, this,
+            &WorldTools::findSelectedPart);
+    connect(addCommand(editMenu, command::kCheckWorld, text::kCheckItem, {}), &QAction::triggered, this, [this] { check(); });
+    addFindButton(Palette::Object);
+    addFindButton(Palette::Background);
+
+    window.mapArea().installEventFilter(this);
+    window.installEventFilter(this);
+}
+
+WorldTools::~WorldTools() {
+    window_.mapArea().removeEventFilter(this);
+    window_.removeEventFilter(this);
+}
+
+QAction* WorldTools::addCommand(QMenu* menu, int id, std::string_view text, const QKeySequence& key) {
+    auto* action = new QAction(QString::fromUtf8(text.data(), qsizetype(text.size())), &window_);
+    action->setObjectName(controlName(id));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    menu->addAction(action);
+    window_.addAction(action);  // the key works also where the menu is not involved
+    return action;
+}
+
+void WorldTools::cellsChanged(const CellArea& area) { overview_->cellsChanged(area); }
+void WorldTools::worldChanged() { overview_->worldChanged(); }
+void WorldTools::viewChanged() { overview_->viewChanged(); }
+
+void WorldTools::setOverviewShown(bool shown) {
+    if (overviewItem_->isChecked() != shown) overviewItem_->setChecked(shown);  // toggles back here
+    if (shown == overview_->isVisible()) return;
+    if (!shown) {
+        overview_->hide();
+        return;
+    }
+    if (!overviewPlaced_) placeOverview();
+    overview_->show();
+    overview_->viewChanged();
+}
+
+void WorldTools::placeOverview() {
+    overviewPlaced_ = true;
+    // By outer frames: the main window's and those of the tool windows on screen.
+    const FrameRect main = frameRectOf(window_);
+    FrameRect tools = main;
+    for (QWidget* w : {static_cast<QWidget*>(&window_.tools().palette(Palette::Object)),
+                       static_cast<QWidget*>(&window_.tools().palette(Palette::Background)),
+                       static_cast<QWidget*>(&window_.tools().quickView())})
+        if (w->isVisible()) tools = unite(tools, frameRectOf(*w));
+    const FrameExtents e = frameExtentsOf(*overview_);
+    const int mapSize = window_.session().doc.world->mapSize;
+    const int side = mapSize * fittingCellPixels(mapSize, kOverviewFirstSide, kOverviewFirstSide);
+    const FrameRect placed = zeb::placeOverview(main, tools, availableAreaOf(window_),
+                                                side + std::max(e.left + e.right, e.top + e.bottom));
+    overview_->resize(QSize(placed.width() - e.left - e.right, placed.height() - e.top - e.bottom)
+                          .expandedTo(overview_->minimumSize()));
+    const Point at{placed.left, placed.top};
+    moveFrameTo(*overview_, at);
+    // Once the window manager has framed it, the frame goes where it was meant to be.
+    placeAgainWhenFramed(overview_, {QPointer<QWidget>(overview_)}, [this, at] { moveFrameTo(*overview_, at); });
+}
+
+void WorldTools::placeResults(QWidget& results) {
+    const FrameRect below = frameRectOf(window_.tools().palette(Palette::Background));
+    const FrameExtents e = frameExtentsOf(results);
+    const FrameSize size = frameSizeOf(results.width(), results.height(), e);
+    const Point at = fitOnScreen({below.left, below.bottom}, size, availableAreaOf(window_));
+    moveFrameTo(results, at);
+    placeAgainWhenFramed(&results, {QPointer<QWidget>(&results)}, [&results, at] { moveFrameTo(results, at); });
+}
+
+void WorldTools::goTo() {
+    GoToDialog dialog(window_.editor(), &window_);
+    dialog.exec();
+}
+
+void WorldTools::addFindButton(Palette table) {
+    // Right of the part number texts, above the two buttons of the template.
+    PaletteWindow& palette = window_.tools().palette(table);
+    auto* button = new QPushButton(QString::fromUtf8(text::kFindButton.data(), qsizetype(text::kFindButton.size())), &palette);
+    button->setGeometry(palette.width() - 106, 121, 100, 21);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this,
+            [this, table] { findPart(table, selectedPart(window_, table)); });
+}
+
+FindPartWindow& WorldTools::findPart(Palette table, int part) {
+    if (!findWindow_) {
+        FindPartHooks hooks{[this](CellPosition cell) { showCell(cell); },
+                            [this](Palette t, int p) { openPartEditor(t, p); }};
+        findWindow_ = new FindPartWindow(window_.editor(), std::move(hooks), window_.toolOwner());
+        placeResults(*findWindow_);
+    }
+    findWindow_->find(table, part);
+    findWindow_->show();
+    findWindow_->raise();
+    return *findWindow_;
+}
+
+void WorldTools::findSelectedPart() {
+    Palette table = Palette::Object;
+    switch (window_.activeWindow()) {
+    case ActiveWindow::ObjectPalette: table = Palette::Object; break;
+    case ActiveWindow::BackgroundPalette: table = Palette::Background; break;
+    default: {
+        const EditMode mode = window_.editor().state.mode;
+        table = mode == EditMode::PlaceBackground || mode == EditMode::EditBackground ? Palette::Background : Palette::Object;
+    }
+    }
+    findPart(table, selectedPart(window_, table));
+}
+
+CheckWindow& WorldTools::check() {
+    if (!checkWindow_) {
+        checkWindow_ = new CheckWindow(window_.editor(), [this](const FindingTarget& t) { goToFinding(t); },
+                                       window_.toolOwner());
+        placeResults(*checkWindow_);
+    }
+    checkWindow_->run();
+    checkWindow_->show();
+    checkWindow_->raise();
+    return *checkWindow_;
+}
+
+void WorldTools::showCell(CellPosition cell) {
+    Editor& editor = window_.editor();
+    editor.state.outlinedCell = MapCell{cell.x, cell.y};
+    centreViewOn(editor, cell.x, cell.y);
+}
+
+void WorldTools::openPartEditor(Palette table, int part, int fieldId) {
+    Host& host = window_;
+    host.closePartEditors();
+    host.takeUndoSnapshot();
+    host.openPartEditor(table, part);
+    PartEditorDialog* editor = window_.tools().partEditors().editor(table);
+    if (!editor) return;
+    editor->activateWindow();
+    if (QWidget* field = fieldId ? editor->findChild<QWidget*>(controlName(fieldId)) : nullptr) field->setFocus();
+}
+
+void WorldTools::goToFinding(const FindingTarget& target) {
+    switch (target.kind) {
+    case FindingTarget::Kind::Cell: showCell(target.cell); break;
+    case FindingTarget::Kind::PartEditor: openPartEditor(target.table, target.part, target.fieldId); break;
+    case FindingTarget::Kind::BasicSettings: window_.openBasicSettings(); break;
+    case FindingTarget::Kind::None: break;
+    }
+}
+
+bool WorldTools::wheelOverMapView(QEvent* event) {
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPoint delta = wheel->angleDelta();
+    // Shift turns the wheel to the columns; a sideways wheel (or one a desktop turned for Shift)
+    // moves them too.
+    const bool columns = (wheel->modifiers() & Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0);
+    int& rest = wheelRest_[columns ? 0 : 1];
+    rest += delta.y() != 0 ? delta.y() : delta.x();
+    const int notches = rest / kWheelNotch;
+    rest -= notches * kWheelNotch;
+    // Turned away from the author: up, or to the left.
+    if (notches != 0) scrollByWheel(window_.editor(), columns ? Axis::Horizontal : Axis::Vertical, -notches);
+    wheel->accept();
+    return true;
+}
+
+bool WorldTools::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_.mapArea() && event->type() == QEvent::Wheel) return wheelOverMapView(event);
+    if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
+        // The windows go and come back with the main window, like the palettes.
+        const std::array<QWidget*, 3> windows{overview_, findWindow_, checkWindow_};
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            if (!windows[i]) continue;
+            if (window_.isMinimized()) {
+                shownBeforeMinimise_[i] = windows[i]->isVisible();
+                windows[i]->hide();
+            } else if (shownBeforeMinimise_[i]) {
+                windows[i]->show();
+                shownBeforeMinimise_[i] = false;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zeb

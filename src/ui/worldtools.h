@@ -1,0 +1,79 @@
+// The tools for large worlds in the editor: the overview window (F6), Go to (Ctrl+G), the wheel
+// over the map view, and their menu items, which join menu 101's 表示 and 編集 menus.
+#pragma once
+#include <QObject>
+#include <array>
+#include <functional>
+#include <string_view>
+
+#include "document/host.h"
+#include "document/mapdocument.h"
+
+class QAction;
+class QKeySequence;
+class QMenu;
+
+namespace zeb {
+
+class CheckWindow;
+class FindPartWindow;
+class MainWindow;
+class OverviewWindow;
+struct FindingTarget;
+
+class WorldTools : public QObject {
+    Q_OBJECT
+public:
+    explicit WorldTools(MainWindow& window);
+    ~WorldTools() override;
+
+    OverviewWindow& overview() const { return *overview_; }
+
+    // What the main window hears from the rules: cells or the whole world changed, or the views
+    // are to be repainted (the view may have moved, parts may have changed).
+    void cellsChanged(const CellArea& area);
+    void worldChanged();
+    void viewChanged();
+
+    // The View item and F6: shown where it covers neither the main window nor the tool windows the
+    // first time, where the author left it after that.
+    void setOverviewShown(bool shown);
+    // Ctrl+G: the go-to dialog.
+    void goTo();
+    // The results window for a part; from the 編集 menu for the selected part of the active palette
+    // or, without one, of the table the edit mode works on.
+    FindPartWindow& findPart(Palette table, int part);
+    void findSelectedPart();
+    // 整合性チェック: the check window, run on the world as it is now.
+    CheckWindow& check();
+
+    // Where a result or a finding leads: the cell centred in the view and outlined; the part's
+    // editor (opened as a palette opens it) with the focus on a field; the basic settings.
+    void showCell(CellPosition cell);
+    void openPartEditor(Palette table, int part, int fieldId = 0);
+    void goToFinding(const FindingTarget& target);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* addCommand(QMenu* menu, int id, std::string_view text, const QKeySequence& key);
+    void placeOverview();
+    // A results window the first time it is shown: under the background palette, on the screen.
+    void placeResults(QWidget& window);
+    void addFindButton(Palette table);
+    bool wheelOverMapView(QEvent* event);
+
+    MainWindow& window_;
+    OverviewWindow* overview_ = nullptr;  // a tool window of the hidden owner, which deletes it
+    FindPartWindow* findWindow_ = nullptr;  // made when first asked for, also of the hidden owner
+    CheckWindow* checkWindow_ = nullptr;
+    QAction* overviewItem_ = nullptr;
+    bool overviewPlaced_ = false;
+    // The windows that were shown when the main window went to the task bar.
+    std::array<bool, 3> shownBeforeMinimise_{};
+    // Parts of a wheel notch not yet turned into a line, per axis (horizontal, vertical).
+    std::array<int, 2> wheelRest_{};
+};
+
+}  // namespace zeb
