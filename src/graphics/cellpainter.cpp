@@ -9,6 +9,7 @@
 
 #include "graphics/chipdrawing.h"
 #include "graphics/imageset.h"
+#include "graphics/pixelblend.h"
 
 namespace zeb {
 
@@ -35,24 +36,6 @@ struct AxisWeights {
         }
     }
 };
-
-// Source over destination for premultiplied pixels, with the same rounding as QPainter's, so a
-// cell blended here is the cell drawImage gives.
-inline QRgb byteMul(QRgb x, std::uint32_t a) {
-    std::uint32_t t = (x & 0xff00ffu) * a;
-    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
-    t &= 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
-    x &= 0xff00ff00u;
-    return x | t;
-}
-
-inline QRgb sourceOver(QRgb s, QRgb d) {
-    if (s >= 0xff000000u) return s;
-    if (s == 0) return d;
-    return s + byteMul(d, 255u - (s >> 24));
-}
 
 constexpr std::uint64_t tileKey(std::int32_t chipX, std::int32_t chipY, bool transparent) {
     return (std::uint64_t(std::uint32_t(chipX)) << 32 | std::uint32_t(chipY)) * 2 + (transparent ? 1 : 0);

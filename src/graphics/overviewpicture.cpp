@@ -5,29 +5,9 @@
 #include <unordered_map>
 
 #include "graphics/imageset.h"
+#include "graphics/pixelblend.h"
 
 namespace zeb {
-namespace {
-
-// Source over destination for premultiplied pixels with QPainter's rounding, as the cell painter
-// blends its shrunk chips, so one pixel a cell looks the same by either path.
-inline QRgb byteMul(QRgb x, std::uint32_t a) {
-    std::uint32_t t = (x & 0xff00ffu) * a;
-    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
-    t &= 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
-    x &= 0xff00ff00u;
-    return x | t;
-}
-
-inline QRgb sourceOver(QRgb s, QRgb d) {
-    if (s >= 0xff000000u) return s;
-    if (s == 0) return d;
-    return s + byteMul(d, 255u - (s >> 24));
-}
-
-}  // namespace
 
 bool OverviewPicture::sameChips(const World& world) {
     bool same = true;

@@ -10,22 +10,14 @@
 #include "document/pinscramble.h"
 #include "support/oldmapfile.h"
 #include "support/tempfolder.h"
+#include "support/zebmaprun.h"
 #include "zebmapcommand.h"
 
 namespace zeb {
 namespace {
 
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CommandRun zebmap(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    int status = runZebmap(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::CommandRun;
+using test::zebmap;
 
 class ZebmapTest : public ::testing::Test {
 protected:

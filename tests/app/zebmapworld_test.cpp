@@ -10,6 +10,7 @@
 #include "parts/kinds.h"
 #include "support/oldmapfile.h"
 #include "support/tempfolder.h"
+#include "support/zebmaprun.h"
 #include "zebmapcommand.h"
 
 namespace zeb {
@@ -18,17 +19,8 @@ namespace {
 namespace ok = parts::objectKind;
 namespace bk = parts::backgroundKind;
 
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CommandRun zebmap(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    int status = runZebmap(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::CommandRun;
+using test::zebmap;
 
 class ZebmapWorldTest : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "graphics/imageset.h"
 #include "graphics/mapview.h"
 #include "support/tempfolder.h"
+#include "support/zebmaprun.h"
 #include "zebmapcommand.h"
 
 namespace zeb {
@@ -15,17 +16,8 @@ namespace {
 
 const std::filesystem::path kSampleFolder = std::filesystem::path(ZEB_SOURCE_DIR) / "mapdata";
 
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CommandRun zebmap(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = runZebmap(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::CommandRun;
+using test::zebmap;
 
 class ZebmapRender : public ::testing::Test {
 protected:
