@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "benchmessages.h"
 #include "document/cp932.h"
 #include "document/mapcodec.h"
 #include "document/messagetable.h"
@@ -32,19 +33,7 @@ struct LargestMap {
         for (PartTable* table : {&w.backgroundParts, &w.objectParts})
             for (int n = 0; n < kMaxParts; ++n)
                 for (int s = 0; s < kSlotCount; ++s) (*table)[n][s] = s == 0 ? n : (n * 31 + s * 7) % 60000;
-        std::string text;
-        while (text.size() < 1400) text += cp932::fromUtf8("ゼブの村へようこそ。Welcome to the village! ");
-        text = std::string(cp932::cutToBytes(text, 1498));
-        // Fifty messages at a time, until the next fifty would bring the file within 40 kB of its limit.
-        constexpr std::size_t kMargin = 40000;
-        for (int first = 10; first + 50 <= kMessageEntries; first += 50) {
-            for (int m = first; m < first + 50; ++m) setText(w.messages[m], text);
-            auto length = codec.write(w);
-            if (!length || *length > kCodecBufferBytes - kMargin) {
-                for (int m = first; m < first + 50; ++m) w.messages[m][0] = '\0';
-                break;
-            }
-        }
+        bench::fillMessagesToTheFileLimit(w, codec, "ゼブの村へようこそ。Welcome to the village! ");
         fileLength = *codec.write(w);
     }
 };

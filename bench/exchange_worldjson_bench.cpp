@@ -5,7 +5,7 @@
 #include <memory>
 #include <random>
 
-#include "document/cp932.h"
+#include "benchmessages.h"
 #include "document/mapcodec.h"
 #include "exchange/worldjson.h"
 #include "parts/kinds.h"
@@ -41,18 +41,7 @@ struct LargestWorld {
                 r[3] = kinds[static_cast<std::size_t>(n) % kinds.size()].code;
             }
         }
-        std::string text;
-        while (text.size() < 1400) text += cp932::fromUtf8("ゼブの村へようこそ。Welcome to the village!\r\n");
-        text = std::string(cp932::cutToBytes(text, 1498));
-        constexpr std::size_t kMargin = 40000;
-        for (int first = 10; first + 50 <= kMessageEntries; first += 50) {
-            for (int m = first; m < first + 50; ++m) setText(w.messages[m], text);
-            auto length = codec.write(w);
-            if (!length || *length > kCodecBufferBytes - kMargin) {
-                for (int m = first; m < first + 50; ++m) w.messages[m][0] = '\0';
-                break;
-            }
-        }
+        bench::fillMessagesToTheFileLimit(w, codec, "ゼブの村へようこそ。Welcome to the village!\r\n");
         json = exchange::exportWorldJson(w);
     }
 };
