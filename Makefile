@@ -2,7 +2,7 @@
 BUILD ?= build
 # CI (CI=true) builds with warnings as errors; elsewhere a newer compiler's new warning stays a warning.
 WERROR := $(if $(filter true,$(CI)),ON,OFF)
-.PHONY: deps configure build test run bench fuzz install deb clean
+.PHONY: deps configure build test test-sanitized run bench fuzz install deb clean
 
 deps:
 	@bash scripts/install-deps
@@ -16,6 +16,14 @@ build: configure
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j2 --timeout 300
+
+# The Qt-free core and its tests once more, under AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZED ?= build-sanitized
+test-sanitized: deps
+	@[ -f $(SANITIZED)/build.ninja ] || \
+		cmake -S . -B $(SANITIZED) -G Ninja -DZEB_SANITIZE=ON -DZEB_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(SANITIZED)
+	@cd $(SANITIZED) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j2 --timeout 600
 
 run: build
 	@bash scripts/run-editor $(BUILD)
@@ -36,4 +44,4 @@ fuzz:
 	@bash scripts/fuzz $(or $(SECONDS),60)
 
 clean:
-	rm -rf $(BUILD) build-fuzz
+	rm -rf $(BUILD) $(SANITIZED) build-fuzz

@@ -44,14 +44,19 @@ void writeFileText(TextWriter& writer, std::string_view text) {
         }
     }
     unsigned char* out = writer.buffer.data() + writer.position;
+#if defined(__SSE2__)
+    unsigned char* const end = writer.buffer.data() + writer.buffer.size();
+#endif
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n;) {
 #if defined(__SSE2__)
         // Up to sixteen plain ASCII bytes without a CR become units at once. All sixteen are widened
-        // and stored; the units past the first other byte are overwritten by what follows, and the
-        // check above leaves room for them.
-        if (i + 16 <= n && bytes[i] < 0x80 && bytes[i] != 0x0D) {
+        // and stored; the units past the first other byte are overwritten by what follows. The room
+        // check above counts units, and two-byte characters after the plain bytes give fewer units
+        // than bytes, so a text that ends near the buffer's end may leave less than the 32 bytes
+        // stored here: that case takes the narrower paths below.
+        if (i + 16 <= n && bytes[i] < 0x80 && bytes[i] != 0x0D && end - out >= 32) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
             const unsigned other = static_cast<unsigned>(
                 _mm_movemask_epi8(v) | _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x0D))));

@@ -109,6 +109,32 @@ TEST(FileText, OverlongTextIsCutAtACharacterAndTheNextTextStaysInPlace) {
     EXPECT_EQ(std::string(dest.data()), "next");
 }
 
+TEST(FileText, TextEndingAtTheBufferEndWritesNothingPastIt) {
+    // Plain bytes followed by two-byte characters: fewer units than bytes, so the text's exact size
+    // is what decides whether it fits, and every fast path must stay inside that size.
+    const std::string tails[] = {"", "a", "\x82\xA0", "abc\x82\xA0\x82\xA0\x82\xA0\x82\xA0\x82\xA0\x82\xA0x"};
+    for (const std::string& tail : tails) {
+        for (int plain = 0; plain < 40; ++plain) {
+            std::string text(static_cast<std::size_t>(plain), 'p');
+            for (int k = 0; k < 12; ++k) text += (k % 3 == 0) ? "q" : "\x82\xA0";
+            text += tail;
+            const std::u16string units = cp932::toUtf16(text);
+            const std::size_t exact = 2 * (units.size() + 1);
+            std::vector<unsigned char> block(exact + 64, 0xEE);
+            TextWriter w{std::span<unsigned char>(block.data(), exact), 0};
+            writeFileText(w, text);
+            ASSERT_FALSE(w.overflow) << plain;
+            EXPECT_EQ(w.position, exact) << plain;
+            for (std::size_t b = exact; b < block.size(); ++b)
+                ASSERT_EQ(block[b], 0xEE) << "byte " << b - exact << " past the end, " << plain << " plain bytes";
+            TextReader r{std::span<const unsigned char>(block.data(), w.position), 0};
+            std::vector<char> dest(text.size() + 1);
+            ASSERT_TRUE(readFileText(r, dest));
+            EXPECT_EQ(std::string(dest.data()), text);
+        }
+    }
+}
+
 TEST(FileText, TextWithoutTerminatorIsRefused) {
     std::vector<unsigned char> block = {0x41, 0, 0x42};
     TextReader r{block, 0};

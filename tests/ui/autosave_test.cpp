@@ -18,6 +18,7 @@
 #include "shell/autosave.h"
 #include "shell/mapmouse.h"
 #include "support/tempfolder.h"
+#include "autosavechild.h"
 #include "ui/editortools.h"
 #include "ui/maparea.h"
 #include "ui/mainwindow.h"
@@ -29,9 +30,6 @@ namespace zeb {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Set only in the child this test starts: the map the child edits until it is killed.
-constexpr const char* kChildMapVariable = "ZEB_TEST_AUTOSAVE_CHILD_MAP";
 
 // Starts a program with extra environment variables; its standard error goes to `errorFile`, its
 // standard output nowhere.
@@ -80,9 +78,9 @@ TEST(AutosaveRecovery, EditorKilledWithUnsavedEditsOffersItsAutosaveAtTheNextSta
     const auto mapBytes = test::readBytes(folder / "zebmap.dat");
     const std::filesystem::path autosave = folder / "backup" / "zebmap.dat.autosave";
 
-    // The editor, in a process of its own: this test program again, running only the child below.
-    const pid_t editor = spawn({"/proc/self/exe", "--gtest_filter=AutosaveRecoveryChild.*"},
-                               {std::string(kChildMapVariable) + "=" + (folder / "zebmap.dat").string(),
+    // The editor, in a process of its own: this test program again, as the child of autosavechild.h.
+    const pid_t editor = spawn({"/proc/self/exe"},
+                               {std::string(test::kAutosaveChildMapVariable) + "=" + (folder / "zebmap.dat").string(),
                                 "ZEBMK_AUTOSAVE_SECONDS=1", "QT_QPA_PLATFORM=offscreen"},
                                folder / "editor.err");
     ASSERT_GT(editor, 0);
@@ -109,23 +107,6 @@ TEST(AutosaveRecovery, EditorKilledWithUnsavedEditsOffersItsAutosaveAtTheNextSta
     const std::string said = fileText(folder / "zebmk.err");
     EXPECT_NE(said.find(std::string(text::kRecoveryQuestion)), std::string::npos) << said;
     EXPECT_TRUE(std::filesystem::exists(folder / "shot.png"));
-}
-
-// Not a test of its own: the editor the test above kills. It opens the map, places object part 3 on
-// the cell (5, 5) with the mouse and waits for the autosave timer, never saving.
-TEST(AutosaveRecoveryChild, EditsUntilKilled) {
-    const char* map = std::getenv(kChildMapVariable);
-    if (!map) GTEST_SKIP() << "run by AutosaveRecovery in a process of its own";
-    MainWindow window;
-    test::activate(&window);
-    window.start(map);
-    window.editor().setEditMode(EditMode::PlaceObject);
-    window.tools().selection().objectPart = 3;
-    window.editor().state.viewColumn = 0;
-    window.editor().state.viewRow = 0;
-    QTest::mouseClick(&window.mapArea(), Qt::LeftButton, {}, QPoint(5 * kCellPixels + 20, kModeBarPixels + 5 * kCellPixels + 20));
-    ASSERT_TRUE(window.session().doc.unsavedChanges);
-    QTest::qWait(120000);  // the test above kills this process long before
 }
 
 }  // namespace
