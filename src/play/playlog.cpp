@@ -69,10 +69,11 @@ std::string detail(const PlayEvent& e) {
 
 std::string eventLine(const PlayEvent& e, const PlayWorld& world) {
     const bool object = e.table == parts::PartFamily::Object;
-    std::string line = (object ? "o" : "m") + decimalText(e.part);
+    std::string line(object ? "o" : "m");
+    line += decimalText(e.part);
     const parts::KindInfo* kind = e.part == 0 ? nullptr : parts::findKind(e.table, world.part(e.table, e.part)[slot::kKind]);
     if (kind) line.append(" ").append(kind->name);
-    line += ": " + detail(e);
+    line.append(": ").append(detail(e));
     return cp932::fromUtf8(line);
 }
 
