@@ -51,6 +51,9 @@ int jumpCoordinate(int stored, int from) {
     return stored;
 }
 
+// A part number from a slot; a value no layer cell can hold (a file may keep up to 65535) is 0.
+int partNumber(std::int32_t stored) { return stored >= 0 && stored <= parts::kLastPartNumber ? stored : 0; }
+
 std::string cp932Text(std::string_view utf8) { return cp932::fromUtf8(utf8); }
 
 std::string withNumber(std::string_view pattern, std::int64_t number) {
@@ -234,7 +237,9 @@ void PlayState::showMessageAndAppear(PartFamily table, int part, CellPosition ce
         const std::string_view text = world_.message(r[slot::kMessage]);
         if (!text.empty()) {
             show(text);
-            log(EventKind::Message, table, part, cell).message = r[slot::kMessage];
+            PlayEvent& e = log(EventKind::Message, table, part, cell);
+            e.message = r[slot::kMessage];
+            e.text = text;
         }
     }
     if (makesPartsAppear(table, kind)) appearParts(r, cell, 0, parts::kAppearingEntries - 1);
@@ -393,7 +398,8 @@ void PlayState::meetObject(int x, int y, int number, int depth) {
             std::array<int, 10> choices{};
             std::uint32_t count = 0;
             for (int i = 0; i < 10; ++i)
-                if (const int part = r[static_cast<std::size_t>(ps::kFirstChoice + i)]; part != 0) choices[count++] = part;
+                if (const int part = partNumber(r[static_cast<std::size_t>(ps::kFirstChoice + i)]); part != 0)
+                    choices[count++] = part;
             if (count == 0 || depth >= kRandomChoiceDepth) return;
             const int chosen = choices[random_.below(count)];
             here = static_cast<std::int16_t>(chosen);
@@ -454,7 +460,7 @@ void PlayState::fight(int number, CellPosition cell) {
     if (battle.monsterDamageTaken >= r[ps::kLife]) {
         changeLife(-battle.playerDamageTaken);
         player_.gold = clamped(std::int64_t{player_.gold} + r[ps::kGold]);
-        const int left = r[ps::kItemNumber];
+        const int left = partNumber(r[ps::kItemNumber]);
         world_.objectLayer[world_.cellIndex(cell.x, cell.y)] = static_cast<std::int16_t>(left);
         PlayEvent& e = log(EventKind::BattleWon, PartFamily::Object, number, cell);
         e.turns = *battle.turns;
@@ -569,7 +575,9 @@ void PlayState::applyAnswer(bool yes) {
             const std::string_view text = world_.message(r[slot::kMessage]);
             if (!text.empty()) {
                 show(text);
-                log(EventKind::Message, table, number, player_.cell).message = r[slot::kMessage];
+                PlayEvent& m = log(EventKind::Message, table, number, player_.cell);
+                m.message = r[slot::kMessage];
+                m.text = text;
             }
             appearParts(r, player_.cell, 0, parts::kAppearingEntries - 1);
             return;

@@ -30,7 +30,7 @@ void defaults(SmallWorld& s) {
     s.w.gameOver = kGameOver;
 }
 
-void put(SmallWorld& s, int x, int y, int object) { s.w.objectLayer[y][x] = static_cast<std::int16_t>(object); }
+void put(SmallWorld& s, int x, int y, int object) { test::putObject(s.w, x, y, object); }
 void ground(SmallWorld& s, int x, int y, int part) { s.w.backgroundLayer[y][x] = static_cast<std::int16_t>(part); }
 void say(SmallWorld& s, PartRecord& r, int message, const char* text) {
     r[slot::kMessage] = message;
@@ -59,6 +59,15 @@ PartRecord& monster(SmallWorld& s, int life, int attack, int defence, int gold =
     r[ps::kGold] = gold;
     put(s, 6, 5, 6);
     return r;
+}
+
+// A two-way choice at (6, 5) that puts o2 at (8, 8) on YES and at (9, 9) on NO.
+void twoWayChoice(SmallWorld& s) {
+    PartRecord& r = s.object(9, ok::kTwoWayChoice);
+    SmallWorld::appear(r, 0, 2, 8, 8);
+    SmallWorld::appear(r, 5, 2, 9, 9);
+    s.object(2, ok::kNormal);
+    put(s, 6, 5, 9);
 }
 
 struct RuleCase {
@@ -125,6 +134,9 @@ const RuleCase kRules[] = {
          EXPECT_EQ(p.world().object(6, 5), 4);
          EXPECT_EQ(p.world().object(6, 6), 4);
      }},
+    {"a fallen monster whose item number no layer can hold leaves the cell empty",
+     [](SmallWorld& s) { monster(s, 5, 0, 0)[ps::kItemNumber] = 65535; }, "R", {5, 5}, "battle_won",
+     [](const PlayState& p, const Shown&) { EXPECT_EQ(p.world().object(6, 5), 0); }},
     {"a player who falls is sent to the game-over position with the initial life",
      [](SmallWorld& s) {
          monster(s, 1000, 200, 0);
@@ -345,25 +357,13 @@ const RuleCase kRules[] = {
      },
      "R", {5, 5}, "score", [](const PlayState& p, const Shown&) { EXPECT_EQ(p.events()[0].score, 100 + 20 + 0 + 200); }},
     {"a two-way choice answered yes makes the first five entries appear",
-     [](SmallWorld& s) {
-         PartRecord& r = s.object(9, ok::kTwoWayChoice);
-         SmallWorld::appear(r, 0, 2, 8, 8);
-         SmallWorld::appear(r, 5, 2, 9, 9);
-         s.object(2, ok::kNormal);
-         put(s, 6, 5, 9);
-     },
+     twoWayChoice,
      "R Y", {5, 5}, "yes appeared", [](const PlayState& p, const Shown&) {
          EXPECT_EQ(p.world().object(8, 8), 2);
          EXPECT_EQ(p.world().object(9, 9), 0);
      }},
     {"a two-way choice answered no makes the last five entries appear",
-     [](SmallWorld& s) {
-         PartRecord& r = s.object(9, ok::kTwoWayChoice);
-         SmallWorld::appear(r, 0, 2, 8, 8);
-         SmallWorld::appear(r, 5, 2, 9, 9);
-         s.object(2, ok::kNormal);
-         put(s, 6, 5, 9);
-     },
+     twoWayChoice,
      "R N", {5, 5}, "no appeared", [](const PlayState& p, const Shown&) {
          EXPECT_EQ(p.world().object(8, 8), 0);
          EXPECT_EQ(p.world().object(9, 9), 2);

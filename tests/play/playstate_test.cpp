@@ -25,7 +25,7 @@ namespace bk = parts::backgroundKind;
 namespace ps = parts::partSlot;
 namespace lv = parts::listValue;
 
-void put(SmallWorld& s, int x, int y, int object) { s.w.objectLayer[y][x] = static_cast<std::int16_t>(object); }
+void put(SmallWorld& s, int x, int y, int object) { test::putObject(s.w, x, y, object); }
 
 // An object part that moves by `attribute` (a blocking normal object).
 void mover(SmallWorld& s, int number, int attribute) { s.object(number, ok::kNormal)[ps::kMoveAttribute] = attribute; }
@@ -293,12 +293,15 @@ TEST(PlayLog, NamesThePartAndWhatHappened) {
     m[ps::kLife] = 25, m[ps::kAttack] = 5, m[ps::kGold] = 30;
     put(s, 6, 5, 12);
     SmallWorld::appear(m, 0, 0, 10000, 10001, 1);
+    m[slot::kMessage] = 10;
+    setText(s.w.messages[10], "You won!\r\nWell done.");
     PlayState play(s.w, {5, 5});
     test::playKeys(play, "R");
-    ASSERT_EQ(play.events().size(), 2u);
-    EXPECT_EQ(cp932::toUtf8(play::eventLine(play.events()[0], play.world())),
-              "o12 モンスター: 3 ターンで勝利 (受けたダメージ 10, 所持金 +30)");
-    EXPECT_EQ(cp932::toUtf8(play::eventLine(play.events()[1], play.world())), "m0: (6, 6) に出現");
+    ASSERT_EQ(play.events().size(), 3u);
+    auto line = [&](int i) { return cp932::toUtf8(play::eventLine(play.events()[static_cast<std::size_t>(i)], play.world())); };
+    EXPECT_EQ(line(0), "o12 モンスター: 3 ターンで勝利 (受けたダメージ 10, 所持金 +30)");
+    EXPECT_EQ(line(1), "o12 モンスター: メッセージ 10「You won!…」");
+    EXPECT_EQ(line(2), "m0: (6, 6) に出現");
 }
 
 TEST(PlayJson, WritesTheStateAndItsEvents) {

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "document/cp932.h"
+#include "document/mapdocument.h"
 #include "play/playkeys.h"
 #include "play/playstate.h"
 
 namespace zeb::test {
+
+inline void putObject(World& w, int x, int y, int object) { w.objectLayer[y][x] = static_cast<std::int16_t>(object); }
 
 // The texts shown (UTF-8), in order; a question's text starts with "?".
 inline std::vector<std::string> playKeys(play::PlayState& state, std::string_view keys) {
