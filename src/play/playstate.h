@@ -7,9 +7,13 @@
 //   while (play.waiting() == Waiting::Message) { show(play.shownText()); play.closeMessage(); }
 //   if (play.waiting() == Waiting::Question) { ask(play.shownText()); play.answer(yes); }
 //   play.useItem(3);                        // a click on box place 3
-//   draw(play.world(), play.player());      // the changed world and the player
-//   for (const PlayEvent& e : play.events()) log(eventLine(e));   // playlog.h
+//   draw(play.world(), play.player());      // the changed world (layers, part records) and the player
+//   wait(play.holdTenths());                // a road's waiting time, before the next step
+//   for (const PlayEvent& e : play.events()) log(eventLine(e, play.world()));  // playlog.h
+//   stateJson(play);                        // playjson.h: what `zebmap play --json` prints
+// The events only grow: a caller that shows them as they come keeps how many it has shown.
 // Calls made while something waits that they cannot answer are refused and change nothing.
+// Texts are code page 932, as everywhere in the core; the start cell is expected on the map.
 #pragma once
 #include <array>
 #include <cstdint>
