@@ -280,6 +280,7 @@ void PlayState::gameOver(PartFamily table, int part, CellPosition cell) {
     PlayEvent& e = log(EventKind::GameOver, table, part, cell);
     e.to = world_.gameOver;
     e.life = player_.life;
+    // The player is told, or a sudden jump to the game-over position would look like a fault.
     show(cp932Text(text::kPlayGameOver));
 }
 
@@ -306,7 +307,8 @@ void PlayState::meetObject(int x, int y, int number, int depth) {
             if (r[ps::kListValue] == lv::kPassable) player_.cell = cell;
             return;
         case ok::kMessage: {
-            // A message character that reacts to an item speaks only to a player who holds it.
+            // A message character that reacts to an item speaks only to a player who holds it. Its
+            // waiting time holds nobody: the player is stopped by it anyway.
             const int item = r[ps::kItemNumber];
             if (item == 0 || holds(item)) showMessageAndAppear(table, number, cell);
             return;
@@ -329,6 +331,7 @@ void PlayState::meetObject(int x, int y, int number, int depth) {
             return;
         }
         case ok::kDoor: {
+            // A passable door is walked through like a passable object: it neither speaks nor opens.
             if (r[ps::kDoorPassability] == lv::kPassable) {
                 player_.cell = cell;
                 return;
@@ -374,6 +377,7 @@ void PlayState::meetObject(int x, int y, int number, int depth) {
         }
         case ok::kBuyer: {
             const std::string_view text = world_.message(r[slot::kMessage]);
+            // A buyer that names no item has nothing to buy.
             const int item = r[ps::kItemNumber];
             if (item != 0 && holds(item))
                 return ask(Asked::Sell, table, number, cell, text.empty() ? cp932Text(text::kPlaySellQuestion) : std::string(text));
@@ -385,6 +389,7 @@ void PlayState::meetObject(int x, int y, int number, int depth) {
         case ok::kUrlGate:
             return ask(Asked::Link, table, number, cell, systemText(systemMessagesId::kLinkConfirmation));
         case ok::kScoreDisplay: {
+            // The player's own attack and defence, as the status shows them, without the items.
             const std::int64_t score = std::int64_t{player_.life} * r[ps::kLife] + std::int64_t{player_.attack} * r[ps::kAttack] +
                                        std::int64_t{player_.defence} * r[ps::kDefence] + std::int64_t{player_.gold} * r[ps::kGold];
             std::string text(world_.message(r[slot::kMessage]));
@@ -407,6 +412,7 @@ void PlayState::meetObject(int x, int y, int number, int depth) {
             return meetCell(x, y, depth + 1);
         }
         case ok::kTwoWayChoice:
+            // Without a message the question is asked all the same: only its answer acts.
             return ask(Asked::TwoWay, table, number, cell, world_.message(r[slot::kMessage]));
         case ok::kJumpGate: return jump(table, number, cell);
         default: return;  // a kind no table names blocks
@@ -541,6 +547,7 @@ void PlayState::applyAnswer(bool yes) {
     if (asked == Asked::TwoWay)
         return appearParts(r, cell, yes ? 0 : kYesEntries, yes ? kYesEntries - 1 : parts::kAppearingEntries - 1);
     if (!yes) return;
+    // A seller's or a buyer's parts appear when the trade is done, not at every meeting.
     switch (asked) {
         case Asked::None:
         case Asked::TwoWay: return;
@@ -561,6 +568,7 @@ void PlayState::applyAnswer(bool yes) {
         }
         case Asked::Link: {
             const parts::UrlMessage link = parts::splitUrlMessage(world_.message(r[slot::kMessage]));
+            // The address, and the target window after a blank when the gate names one.
             std::string text(link.url);
             if (!link.target.empty()) text.append(" ").append(link.target);
             log(EventKind::Link, table, number, cell).text = text;

@@ -52,7 +52,8 @@ public:
     PlayState(PlayWorld world, CellPosition start, std::uint64_t seed = 1);
 
     // One step of the player. False (and nothing happens) while a message or a question waits.
-    // A step off the map is taken but does nothing, and is not counted.
+    // A step off the map is taken but does nothing, and is not counted; a step that meets
+    // something that blocks is counted, and the moving objects move after it.
     bool step(Direction direction);
     // Closes the message that waits. False when none waits.
     bool closeMessage();
@@ -60,7 +61,8 @@ public:
     // must be closed first).
     bool answer(bool yes);
     // Uses the item at box place 1-12, as a click on the box does. False while something waits,
-    // for an empty place or an item that cannot be used; otherwise the use is asked for.
+    // for an empty place or an item that cannot be used; otherwise the use is asked for. Using an
+    // item is no step: nothing moves.
     bool useItem(int place);
 
     const Player& player() const { return player_; }

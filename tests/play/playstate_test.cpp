@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "document/cp932.h"
+#include "document/mapfile.h"
+#include "document/mapsession.h"
 #include "parts/fields.h"
 #include "parts/listtexts.h"
 #include "play/playjson.h"
@@ -320,6 +322,47 @@ TEST(PlayJson, WritesTheStateAndItsEvents) {
     const std::string json = play::stateJson(play);
     EXPECT_NE(json.find(R"({"step":1,"kind":"yes","table":"object","part":7,"x":6,"y":5,)"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("text":"http://x/\"q\" _blank"})"), std::string::npos) << json;
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A long walk through the sample world, answering every question and trying every box place:
+// whatever the parts do, the player stays on the map and the status within its bounds.
+TEST(PlaySampleWorld, ALongWalkKeepsThePlayerOnTheMapAndTheStatusInBounds) {
+    QuietHost host;
+    MapSession session(host);
+    session.folder = std::string(ZEB_SOURCE_DIR) + "/mapdata";
+    setText(session.doc.mapFileName, "zebmap.dat");
+    ASSERT_EQ(loadMapFile(session).result, LoadResult::Loaded);
+    const World& world = *session.doc.world;
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        PlayState play(world, world.playerStart, seed);
+        play::PlayRandom keys(seed + 100);
+        for (int i = 0; i < 5000; ++i) {
+            while (play.closeMessage()) {
+            }
+            if (play.waiting() == play::Waiting::Question) {
+                play.answer(keys.below(2) == 0);
+                continue;
+            }
+            if (keys.below(10) == 0) play.useItem(static_cast<int>(keys.below(12)) + 1);
+            else play.step(static_cast<play::Direction>(keys.below(4)));
+            const play::Player& p = play.player();
+            ASSERT_TRUE(play.world().onMap(p.cell.x, p.cell.y)) << "seed " << seed << " key " << i;
+            ASSERT_GE(p.attack, 0);
+            ASSERT_GE(p.defence, 0);
+            ASSERT_GE(p.gold, 0);
+            if (world.lifeLimit > 0) {
+                ASSERT_LE(p.life, std::max(world.lifeLimit, world.initialStatus.life));
+            }
+        }
+        EXPECT_GT(play.player().steps, 1000);
+        EXPECT_FALSE(play.events().empty());
+    }
 }
 
 }  // namespace
