@@ -102,7 +102,7 @@ TEST_F(WorldToolsTest, OverviewShowsTheWholeMapTheViewAndMovesItByClickAndDrag) 
     const QPoint at = cell * s + QPoint(s / 2, s / 2) - overview.origin();
     OverviewPicture fresh(window.tools().images());
     EXPECT_EQ(overview.viewport()->grab().toImage().pixel(at),
-              fresh.frame(world(), s, overview.origin(), overview.viewport()->size()).pixel(at));
+              fresh.frame(world(), 0, s, overview.origin(), overview.viewport()->size()).pixel(at));
 
     // The wheel zooms out to fewer pixels a cell; Esc closes it, and the View item offers it again.
     QWheelEvent zoomOut(QPointF(10, 10), overview.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
@@ -220,6 +220,28 @@ TEST_F(WorldToolsTest, CheckListsErrorsFirstAndADoubleClickGoesToTheCell) {
     for (auto* b : check->findChildren<QPushButton*>())
         if (b->text() == fromUtf8(text::kCheckAgainButton)) b->click();
     for (int i = 0; i < list.topLevelItemCount(); ++i) EXPECT_NE(list.topLevelItem(i)->text(1), QStringLiteral("（80, 70）"));
+}
+
+TEST_F(WorldToolsTest, FindAndCheckFollowEveryEditUndoAndRedo) {
+    // Part 3999 of either table is empty in the sample world: found nowhere, and an error where placed.
+    FindPartWindow& found = tools().findPart(Palette::Object, 3999);
+    CheckWindow& check = tools().check();
+    const int findings = int(check.findings().size());
+    ASSERT_EQ(found.cellList().model()->rowCount(), 0);
+    const auto followed = [&](int cells) {
+        QApplication::processEvents();
+        EXPECT_EQ(found.cellList().model()->rowCount(), cells);
+        EXPECT_EQ(int(check.findings().size()), findings + (cells ? 1 : 0));
+    };
+
+    window.tools().selection().objectPart = 3999;
+    state().mode = EditMode::PlaceObject;
+    QTest::mouseClick(&window.mapArea(), Qt::LeftButton, {}, QPoint(3 * 40 + 20, kModeBarPixels + 4 * 40 + 20));
+    followed(1);
+    window.commandAction(40032)->trigger();  // Ctrl+Z
+    followed(0);
+    window.commandAction(command::kRedo)->trigger();
+    followed(1);
 }
 
 }  // namespace
