@@ -16,6 +16,7 @@
 
 #include "graphics/cellgrid.h"
 #include "graphics/viewmarks.h"
+#include "shell/commandids.h"
 #include "shell/overviewrules.h"
 #include "shell/worldtoolcommands.h"
 #include "shell/worldtooltexts.h"
@@ -226,22 +227,25 @@ TEST_F(WorldToolsTest, FindAndCheckFollowEveryEditUndoAndRedo) {
     // Part 3999 of either table is empty in the sample world: found nowhere, and an error where placed.
     FindPartWindow& found = tools().findPart(Palette::Object, 3999);
     CheckWindow& check = tools().check();
-    const int findings = int(check.findings().size());
     ASSERT_EQ(found.cellList().model()->rowCount(), 0);
-    const auto followed = [&](int cells) {
+    const auto listed = [&] {
         QApplication::processEvents();
-        EXPECT_EQ(found.cellList().model()->rowCount(), cells);
-        EXPECT_EQ(int(check.findings().size()), findings + (cells ? 1 : 0));
+        std::vector<std::string> places;
+        for (const world::Finding& f : check.findings()) places.push_back(findingPlaceText(f.place));
+        return std::pair{found.cellList().model()->rowCount(), places};
     };
+    const auto before = listed();
 
     window.tools().selection().objectPart = 3999;
     state().mode = EditMode::PlaceObject;
     QTest::mouseClick(&window.mapArea(), Qt::LeftButton, {}, QPoint(3 * 40 + 20, kModeBarPixels + 4 * 40 + 20));
-    followed(1);
-    window.commandAction(40032)->trigger();  // Ctrl+Z
-    followed(0);
+    const auto placed = listed();
+    EXPECT_EQ(placed.first, 1);
+    EXPECT_NE(std::find(placed.second.begin(), placed.second.end(), cellText({3, 4})), placed.second.end());
+    window.commandAction(command::kUndo)->trigger();
+    EXPECT_EQ(listed(), before) << "no stale lists after Undo";
     window.commandAction(command::kRedo)->trigger();
-    followed(1);
+    EXPECT_EQ(listed(), placed);
 }
 
 }  // namespace
