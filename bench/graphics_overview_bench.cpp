@@ -70,7 +70,7 @@ void BM_OverviewBuildLargestMapAtOnePixel(benchmark::State& state) {
     auto world = largestWorld();
     for (auto _ : state) {
         OverviewPicture overview(overviewImages());
-        benchmark::DoNotOptimize(overview.frame(*world, 1, {}, kWholeMap).constBits());
+        benchmark::DoNotOptimize(overview.frame(*world, 0, 1, {}, kWholeMap).constBits());
     }
 }
 BENCHMARK(BM_OverviewBuildLargestMapAtOnePixel)->Unit(benchmark::kMillisecond);
@@ -80,10 +80,10 @@ void BM_OverviewRebuildLargestMapAtOnePixel(benchmark::State& state) {
     ensureApplication();
     auto world = largestWorld();
     OverviewPicture overview(overviewImages());
-    overview.frame(*world, 1, {}, kWholeMap);
+    overview.frame(*world, 0, 1, {}, kWholeMap);
     for (auto _ : state) {
         overview.invalidate();
-        benchmark::DoNotOptimize(overview.frame(*world, 1, {}, kWholeMap).constBits());
+        benchmark::DoNotOptimize(overview.frame(*world, 0, 1, {}, kWholeMap).constBits());
     }
 }
 BENCHMARK(BM_OverviewRebuildLargestMapAtOnePixel)->Unit(benchmark::kMillisecond);
@@ -93,14 +93,15 @@ void BM_OverviewOneCellEdit(benchmark::State& state) {
     ensureApplication();
     auto world = largestWorld();
     OverviewPicture overview(overviewImages());
-    overview.frame(*world, static_cast<int>(state.range(0)), {}, kWholeMap);
+    std::uint64_t revision = 0;
+    overview.frame(*world, revision, static_cast<int>(state.range(0)), {}, kWholeMap);
     int n = 0;
     for (auto _ : state) {
         const int x = 100 + n % 700, y = 100 + n / 700 % 700;
         world->objectLayer[y][x] = static_cast<std::int16_t>(1 + n % 399);
         ++n;
-        benchmark::DoNotOptimize(overview.cellsChanged(*world, CellArea{x, y, x, y}));
-        benchmark::DoNotOptimize(overview.frame(*world, static_cast<int>(state.range(0)), {}, kWholeMap).constBits());
+        benchmark::DoNotOptimize(overview.cellsChanged(*world, ++revision, CellArea{x, y, x, y}));
+        benchmark::DoNotOptimize(overview.frame(*world, revision, static_cast<int>(state.range(0)), {}, kWholeMap).constBits());
     }
 }
 BENCHMARK(BM_OverviewOneCellEdit)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);

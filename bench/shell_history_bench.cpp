@@ -107,4 +107,26 @@ void BM_HundredOneCellStepsMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_HundredOneCellStepsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// New map over the largest world: the step holds the world that was (its rows as runs where they
+// are runs), and once undone, the empty world it can redo; how many such steps the limit keeps.
+void BM_NewMapOverLargestWorldMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        LargestWorld largest;
+        History history;
+        history.reset(*largest.session);
+        World& w = *largest.session->doc.world;
+        w.clearLayers();
+        w.clearPartTables();
+        w.clearMessages();
+        history.checkpointReplacing(*largest.session, MapFileIdentity::of(*largest.session));
+        const double mib = 1 << 20;
+        const std::size_t step = history.stepBytes();
+        state.counters["step_MiB"] = static_cast<double>(step) / mib;
+        state.counters["steps_kept"] = static_cast<double>(History::kMaxStepBytes / step);
+        history.undo(*largest.session);
+        state.counters["undone_MiB"] = static_cast<double>(history.stepBytes()) / mib;
+    }
+}
+BENCHMARK(BM_NewMapOverLargestWorldMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

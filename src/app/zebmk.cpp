@@ -14,6 +14,7 @@
 #include "ui/mainwindow.h"
 #include "ui/messagebox.h"
 #include "ui/qttranslation.h"
+#include "ui/startplacement.h"
 
 namespace {
 
@@ -62,17 +63,16 @@ int main(int argc, char** argv) {
 
     zeb::MainWindow window;
     QObject::connect(&window, &zeb::MainWindow::closed, &app, [] { QCoreApplication::exit(0); });
-    window.move(0, 0);
     window.show();
-    app.processEvents();  // the window is up, empty, while the map loads
-    window.start(options.argumentText);
-
-    if (screenshot) {
+    // The window is up, empty, while the map loads; start-up's questions come once it is placed.
+    zeb::placeMainWindowThen(window, [&window, &options, screenshot] {
+        window.start(options.argumentText);
+        if (!screenshot) return;
         QTimer::singleShot(0, &window, [&window, &options] {
             const bool saved = window.grab().save(QString::fromStdString(options.screenshot), "PNG");
             if (!saved) std::fprintf(stderr, "zebmk: cannot write %s\n", options.screenshot.c_str());
             QCoreApplication::exit(saved ? 0 : 1);
         });
-    }
+    });
     return app.exec();
 }

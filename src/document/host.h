@@ -37,6 +37,9 @@ public:
 
     // Closes the object and background part editors; an open editor applies its fields as it closes.
     virtual void closePartEditors() {}
+    // True when closing the open part editors would change the world: what they would apply
+    // differs from what it holds. Nothing is applied.
+    virtual bool partEditorsWouldChange() { return false; }
     virtual void closeCgChoice() {}
     // Opens the object or background part editor on a part (the editor refuses part 0 itself).
     virtual void openPartEditor(Palette /*table*/, int /*part*/) {}

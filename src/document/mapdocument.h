@@ -75,9 +75,21 @@ struct MapDocument {
     std::int32_t backgroundCapacity = kMinCapacity;
     std::int32_t objectCapacity = kMinCapacity;
     UnsavedFlag unsavedChanges;
+    // Moves on with every change of the world: each load, New map, undo, redo and edit. What a
+    // window found in the world (a list, a picture) is still true while the number is the same;
+    // an address says nothing, as a load swaps in another world that may lie where an old one did.
+    std::uint64_t revision = 0;
     TextBuffer<kFileNameBytes> mapFileName{};   // bare name, relative to the map's folder
     bool pinMismatch = false;
     TextBuffer<kPinEntryBytes> enteredPin{};
+
+    // The world changed: the revision moves on.
+    void changed() { ++revision; }
+    // An edit of the author's: the world changed and now differs from its file.
+    void edited() {
+        changed();
+        unsavedChanges = true;
+    }
 };
 
 // The larger of 200 and the record count rounded up to a multiple of 50.

@@ -82,6 +82,7 @@ LoadOutcome loadMapFileFrom(MapSession& s, const std::filesystem::path& file) {
         return {LoadResult::NotRead, read};
     }
     s.codec.exchangeScratch(doc.world);
+    doc.changed();
     World& w = *doc.world;
 
     host.setMapScrollRange(w.mapSize - kViewCells);
@@ -107,6 +108,7 @@ LoadOutcome loadMapFileFrom(MapSession& s, const std::filesystem::path& file) {
     if (refused) {
         w.clearPartTables();
         clearText(w.mapPin);
+        doc.changed();
     }
     host.setTitle(windowTitle(doc));
     LoadOutcome outcome{refused || doc.pinMismatch ? LoadResult::PinRefused : LoadResult::Loaded, read};

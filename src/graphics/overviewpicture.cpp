@@ -24,7 +24,8 @@ bool OverviewPicture::sameChips(const World& world) {
     return same;
 }
 
-const QImage& OverviewPicture::frame(const World& world, int cellPixels, QPoint origin, QSize size) {
+const QImage& OverviewPicture::frame(const World& world, std::uint64_t revision, int cellPixels, QPoint origin,
+                                     QSize size) {
     const qint64 pictureKey = images_.chipSurface().cacheKey();
     const bool newPainter = !painter_ || pictureKey != pictureKey_ || cellPixels != cellPixels_;
     if (newPainter) {
@@ -40,10 +41,10 @@ const QImage& OverviewPicture::frame(const World& world, int cellPixels, QPoint 
         else painter_->prepare(world);
         current_ = false;
     }
-    if (current_ && &world == world_ && world.mapSize == mapSize_ && origin == origin_ && size == frame_.size())
+    if (current_ && revision == revision_ && world.mapSize == mapSize_ && origin == origin_ && size == frame_.size())
         return frame_;
 
-    world_ = &world;
+    revision_ = revision;
     mapSize_ = world.mapSize;
     origin_ = origin;
     if (frame_.size() != size) frame_ = QImage(size, QImage::Format_RGB32);
@@ -56,8 +57,15 @@ const QImage& OverviewPicture::frame(const World& world, int cellPixels, QPoint 
     return frame_;
 }
 
-QRect OverviewPicture::cellsChanged(const World& world, const CellArea& area) {
-    if (!current_ || &world != world_ || world.mapSize != mapSize_) return {};
+QRect OverviewPicture::cellsChanged(const World& world, std::uint64_t revision, const CellArea& area) {
+    // Only the edit right after the frame's revision (or one that changed nothing) is known to
+    // have changed nothing but these cells; after any other change the frame is drawn anew.
+    if (!current_ || world.mapSize != mapSize_) return {};
+    if (revision != revision_ && revision != revision_ + 1) {
+        current_ = false;
+        return frame_.rect();
+    }
+    revision_ = revision;
     const QRect cells = QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom)) & QRect(0, 0, mapSize_, mapSize_);
     const int s = cellPixels_;
     const QRect pixels = inFrame(QRect(cells.x() * s, cells.y() * s, cells.width() * s, cells.height() * s)) & frame_.rect();

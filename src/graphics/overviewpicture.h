@@ -24,14 +24,17 @@ public:
     explicit OverviewPicture(const ImageSet& images) : images_(images) {}
 
     // The frame for a window showing `size` pixels from picture pixel `origin` on, at `cellPixels`
-    // a cell (the picture is map size x map size cells). Drawn anew only when something it shows
-    // changed beyond what cellsChanged drew: another world (a load), the map size, the picture,
-    // the cell size, the window's area, a part's chip position, or after invalidate.
-    const QImage& frame(const World& world, int cellPixels, QPoint origin, QSize size);
+    // a cell (the picture is map size x map size cells), of the world at `revision`. Drawn anew
+    // only when something it shows changed beyond what cellsChanged drew: the world's revision
+    // (a load, New map, undo, an edit), the map size, the picture, the cell size, the window's
+    // area, a part's chip position, or after invalidate.
+    const QImage& frame(const World& world, std::uint64_t revision, int cellPixels, QPoint origin, QSize size);
 
-    // Redraws the cells of `area` into the frame if it is current; gives the frame pixels to show
-    // again (empty when none of them is in the frame, or the frame will be drawn anew anyway).
-    QRect cellsChanged(const World& world, const CellArea& area);
+    // An edit changed the cells of `area` only, and the world is now at `revision`: redraws them
+    // into the frame if it is current; gives the frame pixels to show again (empty when none of
+    // them is in the frame, or the frame will be drawn anew anyway; all of them when the world
+    // changed in other ways too since the frame was drawn, so that it is drawn anew).
+    QRect cellsChanged(const World& world, std::uint64_t revision, const CellArea& area);
 
     // Anything may have changed: the next frame is drawn anew.
     void invalidate() { current_ = false; }
@@ -52,7 +55,7 @@ private:
     const ImageSet& images_;
     std::unique_ptr<CellPainter> painter_;
     qint64 pictureKey_ = 0;
-    const World* world_ = nullptr;
+    std::uint64_t revision_ = 0;
     int mapSize_ = 0;
     int cellPixels_ = 0;
     QPoint origin_;

@@ -48,10 +48,15 @@ public:
     void discard(PartFamily family, World& world, int part, Host& host);
 
     // The editor is closing, its appearing-parts window (if any) with it: unless 取り消し was
-    // pressed, the window's table is read back, the editor applies and the world is marked unsaved.
-    // Gives true when the editor is to open again (a kind change).
+    // pressed, the window's table is read back and the editor applies; the world is marked edited
+    // when it is then other than when the editor opened on the part. Gives true when the editor is
+    // to open again (a kind change).
     bool close(PartFamily family, MapDocument& doc, int part, const Fields& editor, const Fields* appearing,
                Host& host);
+
+    // Whether closing the editor (without 取り消し) would change the world; nothing changes and
+    // nothing is shown.
+    bool wouldChange(PartFamily family, const World& world, int part, const Fields& editor, const Fields* appearing);
 };
 
 }  // namespace zeb::parts

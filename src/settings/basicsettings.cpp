@@ -113,13 +113,14 @@ SettingsOutcome confirmBasicSettings(MapSession& s, Fields& fields, const std::f
     std::string_view picture = s.host->gifMode() ? textOf(w.gifImageName) : textOf(w.bmpImageName);
     if (picture != s.host->imageFileInUse()) s.host->loadImageSet();
     s.host->repaint(View::MainWindow);
-    s.doc.unsavedChanges = true;
+    s.doc.edited();
     return SettingsOutcome::Closed;
 }
 
 void enlargeMapSize(MapSession& s, Fields& fields) {
     World& w = *s.doc.world;
     w.mapSize = std::min(w.mapSize + kCapacityStep, kMaxMapSize);
+    s.doc.changed();
     fields.setText(id::kMapSize, mapSizeText(w.mapSize));
     s.host->setMapScrollRange(w.mapSize - kViewCells);
 }

@@ -61,7 +61,7 @@ void confirmSystemMessages(MapDocument& doc, Fields& fields) {
         MessageText& m = w.messages[static_cast<std::size_t>(entry)];
         if (mentionsBlank(textOf(m))) store(m, "BLANK");
     }
-    if (changed) doc.unsavedChanges = true;
+    if (changed) doc.edited();
 }
 
 }  // namespace zeb

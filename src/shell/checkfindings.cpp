@@ -66,8 +66,7 @@ std::string findingText(const World& world, const world::Finding& finding) {
     const bool inTable = p.part >= 0 && p.part < kMaxParts;
     const PartRecord* record = p.kind == world::PlaceKind::Part && inTable ? &parts::partTable(world, p.table)[p.part] : nullptr;
     const int value = record && p.slot >= 0 && p.slot < kSlotCount ? (*record)[p.slot] : 0;
-    const parts::FieldRow* field = record ? fieldOf(world, p.table, p.part, p.slot) : nullptr;
-    const std::string label = field ? "「" + std::string(field->label) + "」" : "スロット " + std::to_string(p.slot);
+    const std::string label = fieldText(world, p.table, p.part, p.slot);
     switch (finding.code) {
     case FindingCode::EmptyPartOnCell: return "使われていない（空の）" + partName(p.table, p.part) + " が置かれています";
     case FindingCode::PartOutsideTable:

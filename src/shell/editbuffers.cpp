@@ -44,9 +44,15 @@ void EditBuffers::endWorldReplacement() {
     history_.checkpointReplacing(session_, before);
 }
 
+void EditBuffers::afterSave(bool written) {
+    history_.adoptRecomputed(session_);
+    if (written) history_.markSaved(session_);
+}
+
 void EditBuffers::follow(const StepEffect& effect) {
     Host& host = *session_.host;
-    session_.doc.unsavedChanges = true;
+    session_.doc.changed();
+    session_.doc.unsavedChanges = !history_.atSavedPoint();
     const MapDocument& doc = session_.doc;
     if (effect.mapSize) host.setMapScrollRange(doc.world->mapSize - kViewCells);
     if (effect.capacities) {
@@ -80,7 +86,7 @@ void EditBuffers::copyPart() {
 void EditBuffers::pastePart() {
     takeSnapshot();
     closeEditors();
-    session_.doc.unsavedChanges = true;
+    session_.doc.edited();
     std::optional<Palette> palette = placingFrom();
     if (!palette) return;
     zeb::pastePart(clipboard(*palette), *session_.doc.world, selectedRecord(*palette), *session_.host);
@@ -94,7 +100,7 @@ void EditBuffers::pasteScreen() {
     takeSnapshot();
     zeb::pasteScreen(screen_, *session_.doc.world, state_.viewColumn, state_.viewRow);
     // Up to 242 cells change; without the flag Exit would drop them without asking.
-    session_.doc.unsavedChanges = true;
+    session_.doc.edited();
     session_.host->cellsChanged({state_.viewColumn, state_.viewRow, state_.viewColumn + kViewCells - 1,
                                  state_.viewRow + kViewCells - 1});
     session_.host->repaint(View::MainWindow);

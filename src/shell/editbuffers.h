@@ -25,7 +25,8 @@ public:
     void takeSnapshot();
 
     // Closes the editors (which apply); then goes back one snapshot point, the changes since the
-    // last point first. The world is marked unsaved when something was undone.
+    // last point first. The world is marked unsaved when something was undone, unless it is now
+    // the world last saved.
     void undo() override;
     // Forward again, as long as nothing was changed since the undo.
     void redo() override;
@@ -41,6 +42,8 @@ public:
     void beginWorldReplacement() override;
     void endWorldReplacement() override;
     void startHistory() override { history_.reset(session_); }
+    void afterSave(bool written) override;
+    void worldLoaded() override { history_.markSaved(session_); }
 
     const PartClipboard& partClipboard(Palette palette) const {
         return palette == Palette::Object ? objectClipboard_ : backgroundClipboard_;

@@ -1,6 +1,8 @@
 // The command switch, the keys and scroll bars, and start-up.
 #include "shell/editor.h"
 
+#include <algorithm>
+
 #include "document/cp932.h"
 #include "document/mapfile.h"
 #include "shell/appearinggrid.h"
@@ -150,11 +152,14 @@ void Editor::scroll(Axis axis, ScrollRequest request, int thumb) {
 }
 
 bool Editor::mayClose() {
-    session.host->closePartEditors();
-    session.host->closeCgChoice();
-    if (!session.doc.unsavedChanges) return true;
-    if (session.host->message(text::kQuitUnsaved, text::kCautionStrong, Buttons::OkCancel) != Answer::Ok) return false;
-    autosave.discard();
+    Host& host = *session.host;
+    // An open editor that would change the world counts as unsaved. It is asked about before it
+    // applies, so that Cancel leaves it open with what was typed and the world as it is.
+    const bool unsaved = session.doc.unsavedChanges || host.partEditorsWouldChange();
+    if (unsaved && host.message(text::kQuitUnsaved, text::kCautionStrong, Buttons::OkCancel) != Answer::Ok) return false;
+    host.closePartEditors();
+    host.closeCgChoice();
+    if (unsaved) autosave.discard();
     return true;
 }
 
@@ -172,6 +177,7 @@ void Editor::openMap() {
     auto chosen = windows.chooseMapFile(FileDialog::Open, session.folder);
     if (!chosen) return;
     const LoadOutcome outcome = loadAsOneStep(&*chosen, nullptr);
+    if (outcome.result == LoadResult::Loaded && editCommands_) editCommands_->worldLoaded();
     showWrongPinWarning(session);
     session.host->loadImageSet();
     if (outcome.result == LoadResult::Loaded) offerRecovery();
@@ -182,16 +188,43 @@ void Editor::saveMap() {
         saveMapAs();
         return;
     }
-    if (saveMapFile(session)) autosave.discard();
+    if (writeMapFile()) autosave.discard();
 }
 
 void Editor::saveMapAs() {
     auto chosen = windows.chooseMapFile(FileDialog::SaveAs, session.folder);
     if (!chosen) return;
     useMapFile(*chosen);
-    if (!saveMapFile(session)) return;
+    if (!writeMapFile()) return;
     session.fileDetached = false;
     autosave.discard();
+}
+
+bool Editor::writeMapFile() {
+    Host& host = *session.host;
+    // The open editors apply and the edits become a step before the save recomputes the map size
+    // and the message count, which the history then takes as no step of their own.
+    host.closePartEditors();
+    host.closeCgChoice();
+    host.takeUndoSnapshot();
+    const World& world = *session.doc.world;
+    const std::int32_t mapSize = world.mapSize;
+    const std::int32_t messageCount = world.messageCount;
+    const bool written = saveMapFile(session);
+    if (editCommands_) editCommands_->afterSave(written);
+    if (world.mapSize != mapSize || world.messageCount != messageCount) session.doc.changed();
+    if (world.mapSize != mapSize) followMapSize();
+    return written;
+}
+
+void Editor::followMapSize() {
+    const int last = std::max(0, session.doc.world->mapSize - kViewCells);
+    session.host->setMapScrollRange(last);
+    for (auto [axis, origin] : {std::pair{Axis::Horizontal, &state.viewColumn}, std::pair{Axis::Vertical, &state.viewRow}}) {
+        *origin = std::clamp(*origin, 0, last);
+        windows.setMapScrollPosition(axis, *origin);
+    }
+    session.host->repaint(View::MainWindow);  // and with it the overview, which fits the new size
 }
 
 void Editor::newMap() {
@@ -216,6 +249,7 @@ void Editor::newMap() {
     clearText(w.gifImageName);
     host.forgetImageSet();
 
+    session.doc.changed();
     host.worldChanged();
 
     setText(session.doc.mapFileName, "newmap.dat");

@@ -38,14 +38,16 @@ public:
     // A plain arrow key while the main window has the focus.
     void arrowKey(Arrow arrow);
     void scroll(Axis axis, ScrollRequest request, int thumb = 0);
-    // Exit and the window's close: an open part editor applies first; then true when the window may
-    // close (asks if there are unsaved changes; quitting without saving drops the autosave).
+    // Exit and the window's close: true when the window may close. Asks when there are unsaved
+    // changes, or an open part editor would change the world as it applies; Cancel leaves all as
+    // it was. Then the editors apply; quitting without saving drops the autosave.
     bool mayClose();
 
     void newMap();
     // A map that cannot be read leaves the file name, the folder and the title as they were.
     void openMap();
     // A world that has no file of its own (a protected map opened without its PIN) is saved as Save as.
+    // A save that changes the map size has the scroll ranges, the view and the overview follow.
     void saveMap();
     void saveMapAs();
     // After a map was opened: its autosave, when newer than the file, is offered back.
@@ -56,6 +58,10 @@ public:
 private:
     bool scrollPalette(Palette palette, int id);
     void useMapFile(const std::filesystem::path& path);
+    // Saves under the current name; true when the file was written.
+    bool writeMapFile();
+    // The map size changed: the scroll ranges follow and the view is kept within the map.
+    void followMapSize();
     // Loads, as one step of the history, the `chosen` map file (none: the current one), reading it
     // from `from` (an autosave of it) when given. A file that cannot be read changes no name.
     LoadOutcome loadAsOneStep(const std::filesystem::path* chosen, const std::filesystem::path* from);

@@ -64,6 +64,12 @@ public:
     virtual void endWorldReplacement() {}
     // The world start-up opened: nothing before it can be undone.
     virtual void startHistory() {}
+    // After a save, whether it wrote the file or not: the map size and message count it
+    // recomputed are no step. A world written is what its file holds: an undo or redo that comes
+    // back to it leaves nothing unsaved.
+    virtual void afterSave(bool /*written*/) {}
+    // After a map file was loaded as it is: the world is what the file holds.
+    virtual void worldLoaded() {}
 };
 
 }  // namespace zeb

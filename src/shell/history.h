@@ -63,10 +63,15 @@ struct StepEffect {
 
 class History {
 public:
-    // At least this many steps are kept, unless they hold more than kMaxStepBytes together; the
-    // oldest go first.
+    // No step holds more than this: every cell, record and text of the world changed at once (a
+    // world with all of them in use replaced by New map or Open) comes to about 14 MB.
+    static constexpr std::size_t kLargestStepBytes = std::size_t{15} << 20;
+    // Up to kMaxSteps steps are kept; the oldest go first once the steps together hold more than
+    // kMaxStepBytes. That limit is kKeptSteps of the largest, so the newest kKeptSteps steps are
+    // always kept, whatever they are.
+    static constexpr std::size_t kKeptSteps = 100;
     static constexpr std::size_t kMaxSteps = 500;
-    static constexpr std::size_t kMaxStepBytes = std::size_t{256} << 20;
+    static constexpr std::size_t kMaxStepBytes = kKeptSteps * kLargestStepBytes;
 
     History();
     ~History();
@@ -84,6 +89,18 @@ public:
     // Changes since the last snapshot point are undone first; without any, the newest step is.
     std::optional<StepEffect> undo(MapSession& session);
     std::optional<StepEffect> redo(MapSession& session);
+
+    // A save recomputes the map size and the message count as it writes. That is no edit: the
+    // values become those of the state at the last snapshot point (the step that led there takes
+    // the old ones back when undone), no step of their own holds them, and what can be undone or
+    // redone stays as it was.
+    void adoptRecomputed(const MapSession& session);
+    // The world as it is now is what its file holds (it was saved or loaded); changes since the
+    // last snapshot point become a step first.
+    void markSaved(const MapSession& session);
+    // True when the world at the last snapshot point is the one last marked saved. Right after
+    // an undo or redo nothing has changed since that point.
+    bool atSavedPoint() const { return position_ == savedPosition_; }
 
     std::size_t undoSteps() const { return undo_.size(); }
     std::size_t redoSteps() const { return redo_.size(); }
@@ -103,6 +120,11 @@ private:
     std::deque<std::unique_ptr<Step>> undo_;
     std::vector<std::unique_ptr<Step>> redo_;
     std::size_t stepBytes_ = 0;
+    // Each state the snapshot points have seen gets a number of its own; undo and redo move
+    // between them, so the state last saved is known again when they come back to it.
+    std::uint64_t position_ = 0;
+    std::uint64_t lastPosition_ = 0;
+    std::uint64_t savedPosition_ = 0;
 };
 
 }  // namespace zeb

@@ -89,13 +89,13 @@ void MapMouse::pressInMapView() {
     std::int16_t& object = world.objectLayer[editor_.state.viewRow + cell.row][editor_.state.viewColumn + cell.column];
     switch (editor_.state.mode) {
     case EditMode::PlaceBackground:
-        doc.unsavedChanges = true;
+        doc.edited();
         background = static_cast<std::int16_t>(selection_.backgroundPart);
         host.cellsChanged(pressedArea);
         host.repaint(View::MainWindow);
         break;
     case EditMode::PlaceObject:
-        doc.unsavedChanges = true;
+        doc.edited();
         object = static_cast<std::int16_t>(selection_.objectPart);
         host.cellsChanged(pressedArea);
         host.repaint(View::MainWindow);
@@ -116,7 +116,7 @@ void MapMouse::pressInMapView() {
         break;
     case EditMode::DeleteObject:
         // Deleting changes the world like placing does, so Exit must ask before losing it.
-        if (object != 0) doc.unsavedChanges = true;
+        if (object != 0) doc.edited();
         object = 0;
         host.cellsChanged(pressedArea);
         host.repaint(View::MainWindow);
@@ -146,8 +146,9 @@ void MapMouse::fillDraggedRectangle() {
     const EditMode mode = editor_.state.mode;
     // The fill follows the mode at the release, which a key may have changed since the press: any
     // cell it changes marks the world unsaved, whatever the press did.
-    auto put = [&doc](std::int16_t& cell, int part) {
-        if (cell != part) doc.unsavedChanges = true;
+    bool changed = false;
+    auto put = [&changed](std::int16_t& cell, int part) {
+        if (cell != part) changed = true;
         cell = static_cast<std::int16_t>(part);
     };
     const CellArea area{editor_.state.viewColumn + std::min(a.column, b.column), editor_.state.viewRow + std::min(a.row, b.row),
@@ -159,6 +160,7 @@ void MapMouse::fillDraggedRectangle() {
             else if (mode == EditMode::DeleteObject) put(world.objectLayer[my][mx], 0);
         }
     }
+    if (changed) doc.edited();
     editor_.session.host->cellsChanged(area);
     editor_.session.host->repaint(View::MainWindow);
 }

@@ -65,7 +65,7 @@ void PaletteRules::erase(Palette table) {
     PartRecord& record = parts::partTable(world, table)[static_cast<std::size_t>(part)];
     record.fill(0);
     // The record is gone from the world; Exit must ask before losing that.
-    editor_.session.doc.unsavedChanges = true;
+    editor_.session.doc.edited();
     host.repaint(paletteView(table));
     host.repaint(View::MainWindow);
     host.repaint(View::QuickView);  // it may show the erased part

@@ -29,10 +29,29 @@ std::string referenceText(const World& world, const world::PartReference& r) {
     const std::string owner = partName(r.table, r.part) + " の";
     if (r.kind == world::ReferenceKind::AppearingEntry)
         return owner + "出現パーツ " + std::to_string((r.slot - slot::kAppearing) / parts::kSlotsPerEntry + 1) + " 番目";
-    const int kind = parts::partTable(world, r.table)[r.part][slot::kKind];
-    for (const parts::FieldRow& row : parts::fieldRows(r.table, kind))
-        if (row.slot == r.slot) return owner + "「" + std::string(row.label) + "」";
-    return owner + "スロット " + std::to_string(r.slot);
+    return owner + fieldText(world, r.table, r.part, r.slot);
+}
+
+std::string fieldText(const World& world, Palette table, int part, int slotNumber) {
+    if (part >= 0 && part < kMaxParts) {
+        const auto rows = parts::fieldRows(table, parts::partTable(world, table)[part][slot::kKind]);
+        for (const parts::FieldRow& row : rows) {
+            if (row.slot != slotNumber) continue;
+            const std::string name = "「" + std::string(row.label) + "」";
+            int alike = 0, ordinal = 0;
+            for (const parts::FieldRow& other : rows) {
+                if (other.label != row.label) continue;
+                ++alike;
+                if (other.slot == slotNumber) ordinal = alike;
+            }
+            return alike > 1 ? name + "（" + std::to_string(ordinal) + " 番目）" : name;
+        }
+    }
+    return "スロット " + std::to_string(slotNumber);
+}
+
+std::string emptyReplacementText(Palette table, int part) {
+    return "置換後の" + partName(table, part) + " は使われていない（空の）パーツです。";
 }
 
 std::string replacedText(const world::ReplaceCount& count) {
@@ -82,12 +101,15 @@ std::optional<world::ReplaceCount> replaceFoundPart(MapSession& session, const E
     host.takeUndoSnapshot();
     const world::ReplaceCount count = world::replacePart(world, world::PartUsageIndex(world), request);
     if (count.cells + count.fields > 0) {
-        session.doc.unsavedChanges = true;
+        session.doc.edited();
         host.worldChanged();
         for (View view : {View::MainWindow, View::ObjectPalette, View::BackgroundPalette, View::QuickView,
                           View::PartEditors})
             host.repaint(view);
     }
+    // Done all the same, as on the command line: the author may be about to fill the record.
+    if (*to != 0 && !world::isInUse(parts::partTable(world, table), *to))
+        host.message(emptyReplacementText(table, *to), text::kCaution, Buttons::Ok, Owner::ActiveDialog);
     return count;
 }
 

@@ -36,6 +36,10 @@ private:
 std::string partName(Palette table, int part);
 std::string cellText(CellPosition cell);
 std::string referenceText(const World& world, const world::PartReference& reference);
+// A field of a part as the author knows it: "「アイテムの物体番号」", or where the part's kind has
+// several fields of that label (the random choice's ten), "「選択するパーツの物体番号」（3 番目）";
+// "スロット 12" for a slot that is no field of the kind.
+std::string fieldText(const World& world, Palette table, int part, int slot);
 
 // Where the replace acts on the layer: the whole map, the 11 x 11 view, or a typed rectangle.
 enum class ReplaceArea { WholeMap, View, Typed };
@@ -51,11 +55,15 @@ struct ReplaceForm {
 // Replaces `from` of `table` by the form's number. A number outside 0..3999, the same number, or a
 // typed rectangle that is not on the map gets its message and changes nothing. Otherwise the open
 // part editors close (applying), the undo snapshot is taken, the part is replaced, and when anything
-// changed the world is marked unsaved and every view redrawn. The counts, or none when refused.
+// changed the world is marked unsaved and every view redrawn. A part not in use that the places
+// now show gets a warning. The counts, or none when refused.
 std::optional<world::ReplaceCount> replaceFoundPart(MapSession& session, const EditorState& state, Palette table,
                                                     int from, const ReplaceForm& form);
 
 // "マス 34 か所、指定欄 2 か所を置換しました。"
 std::string replacedText(const world::ReplaceCount& count);
+
+// "置換後の物体ﾊﾟｰﾂ 12 は使われていない（空の）パーツです。"
+std::string emptyReplacementText(Palette table, int part);
 
 }  // namespace zeb

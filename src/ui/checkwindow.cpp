@@ -43,9 +43,19 @@ CheckWindow::CheckWindow(const Editor& editor, std::function<void(const FindingT
     resize(640, 360);
 }
 
+void CheckWindow::follow() {
+    if (isVisible() && listedRevision_ != editor_.session.doc.revision) run();
+}
+
+void CheckWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    follow();
+}
+
 void CheckWindow::run() {
     const World& world = *editor_.session.doc.world;
     findings_ = checkWorld(world);
+    listedRevision_ = editor_.session.doc.revision;
     list_->clear();
     int errors = 0;
     QList<QTreeWidgetItem*> items;

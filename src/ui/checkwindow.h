@@ -21,6 +21,9 @@ public:
 
     // Checks the world as it is now and lists the findings.
     void run();
+    // Checks again when the world changed since the list was made (while shown; a hidden window
+    // does it when it is shown again).
+    void follow();
 
     QTreeWidget& list() const { return *list_; }
     QLabel& summary() const { return *summary_; }
@@ -29,10 +32,14 @@ public:
 public slots:
     void reject() override { close(); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     const Editor& editor_;
     std::function<void(const FindingTarget&)> go_;
     std::vector<world::Finding> findings_;
+    std::uint64_t listedRevision_ = 0;  // the world's revision the list shows
     QLabel* summary_ = nullptr;
     QTreeWidget* list_ = nullptr;
 };

@@ -123,8 +123,18 @@ void FindPartWindow::chooseArea(ReplaceArea area) { area_->button(static_cast<in
 
 void FindPartWindow::find(Palette table, int part) {
     finder_.find(*editor_.session.doc.world, table, part);
+    listedRevision_ = editor_.session.doc.revision;
     result_->clear();
     list();
+}
+
+void FindPartWindow::follow() {
+    if (isVisible() && listedRevision_ != editor_.session.doc.revision) find(finder_.table(), finder_.part());
+}
+
+void FindPartWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    follow();
 }
 
 void FindPartWindow::list() {

@@ -33,6 +33,9 @@ public:
 
     // Finds the part in the world as it is now and lists the results.
     void find(Palette table, int part);
+    // Finds the part again when the world changed since the lists were made (while shown; a
+    // hidden window does it when it is shown again).
+    void follow();
 
     QListView& cellList() const { return *cells_; }
     QListWidget& referenceList() const { return *references_; }
@@ -48,12 +51,16 @@ public:
 public slots:
     void reject() override { close(); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void list();
 
     Editor& editor_;
     FindPartHooks hooks_;
     PartFinder finder_;
+    std::uint64_t listedRevision_ = 0;  // the world's revision the lists show
     FoundCellsModel* model_ = nullptr;
     QLabel* summary_ = nullptr;
     QLabel* cellsLabel_ = nullptr;

@@ -185,6 +185,8 @@ void MainWindow::closePartEditors() {
     }
 }
 
+bool MainWindow::partEditorsWouldChange() { return tools_ && tools_->partEditors().wouldChange(); }
+
 void MainWindow::closeCgChoice() {
     if (QWidget* w = owned(OwnedWindow::CgChoice)) w->close();
 }

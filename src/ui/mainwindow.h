@@ -66,6 +66,7 @@ public:
     Answer message(std::string_view text, std::string_view caption, Buttons buttons, Owner owner) override;
     std::string askPin() override;
     void closePartEditors() override;
+    bool partEditorsWouldChange() override;
     void closeCgChoice() override;
     void openPartEditor(Palette table, int part) override;
     void takeUndoSnapshot() override;

@@ -61,7 +61,7 @@ void OverviewWindow::cellsChanged(const CellArea& area) {
         picture_.invalidate();
         return;
     }
-    const QRect changed = picture_.cellsChanged(*editor_.session.doc.world, area);
+    const QRect changed = picture_.cellsChanged(*editor_.session.doc.world, editor_.session.doc.revision, area);
     if (!changed.isEmpty()) viewport()->update(changed);
 }
 
@@ -82,7 +82,7 @@ void OverviewWindow::keepViewShown() {
 void OverviewWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const World& world = *editor_.session.doc.world;
-    const QImage& frame = picture_.frame(world, cellPixels_, origin(), viewport()->size());
+    const QImage& frame = picture_.frame(world, editor_.session.doc.revision, cellPixels_, origin(), viewport()->size());
     painter.drawImage(event->rect().topLeft(), frame, event->rect());
     drawOverviewMarks(painter, editor_.state, world.mapSize, cellPixels_, origin());
 }

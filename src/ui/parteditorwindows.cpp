@@ -80,6 +80,16 @@ void PartEditorWindows::closePartEditors() {
     }
 }
 
+bool PartEditorWindows::wouldChange() {
+    for (Palette table : {Palette::Object, Palette::Background}) {
+        PartEditorDialog* e = editor(table);
+        AppearingPartsDialog* window = appearing(table);
+        if (e && rules_.wouldChange(table, *doc_.world, e->part(), e->fields(), window ? &window->fields() : nullptr))
+            return true;
+    }
+    return false;
+}
+
 PartEditorDialog* PartEditorWindows::createEditor(Palette table, const parts::EditorOpening& opening) {
     const PartFamily family = table;
     auto* editor = new PartEditorDialog(*this, table, opening.kind->editorDialog, owner_);

@@ -65,6 +65,8 @@ public:
 
     // Closes both editors; each applies as it closes.
     void closePartEditors();
+    // True when closing them would change the world; nothing is applied.
+    bool wouldChange();
 
     PartEditorDialog* editor(Palette table) const;
     AppearingPartsDialog* appearing(Palette table) const;

@@ -1,6 +1,7 @@
 // Placing the start-up windows by their frames.
 #include "ui/startplacement.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -25,6 +26,21 @@ void placeAll(QWidget& main, QWidget* objectPalette, QWidget* backgroundPalette,
 }
 
 }  // namespace
+
+void placeMainWindowThen(QWidget& main, std::function<void()> then) {
+    auto place = [&main] { moveFrameTo(main, placeMainWindow(frameSizeOf(main), availableAreaOf(main))); };
+    place();
+    // Off screen nothing frames a window, and nobody sees it: no reason to wait.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        then();
+        return;
+    }
+    QPointer<QWidget> m(&main);
+    placeAgainWhenFramed(&main, {m}, [place, then = std::move(then)] {
+        place();
+        then();
+    });
+}
 
 void placeStartWindows(QWidget& main, QWidget* objectPalette, QWidget* backgroundPalette, QWidget* quickView) {
     placeAll(main, objectPalette, backgroundPalette, quickView);

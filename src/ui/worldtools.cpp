@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "shell/overviewrules.h"
@@ -83,9 +84,30 @@ QAction* WorldTools::addCommand(QMenu* menu, int id, std::string_view text, cons
     return action;
 }
 
-void WorldTools::cellsChanged(const CellArea& area) { overview_->cellsChanged(area); }
-void WorldTools::worldChanged() { overview_->worldChanged(); }
-void WorldTools::viewChanged() { overview_->viewChanged(); }
+void WorldTools::cellsChanged(const CellArea& area) {
+    overview_->cellsChanged(area);
+    followWorldSoon();
+}
+
+void WorldTools::worldChanged() {
+    overview_->worldChanged();
+    followWorldSoon();
+}
+
+void WorldTools::viewChanged() {
+    overview_->viewChanged();
+    followWorldSoon();
+}
+
+void WorldTools::followWorldSoon() {
+    if (followPending_ || (!findWindow_ && !checkWindow_)) return;
+    followPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        followPending_ = false;
+        if (findWindow_) findWindow_->follow();
+        if (checkWindow_) checkWindow_->follow();
+    });
+}
 
 void WorldTools::setOverviewShown(bool shown) {
     if (overviewItem_->isChecked() != shown) overviewItem_->setChecked(shown);  // toggles back here

@@ -30,7 +30,8 @@ public:
     OverviewWindow& overview() const { return *overview_; }
 
     // What the main window hears from the rules: cells or the whole world changed, or the views
-    // are to be repainted (the view may have moved, parts may have changed).
+    // are to be repainted (the view may have moved, parts may have changed). The results windows
+    // follow the world once the command that changed it is done.
     void cellsChanged(const CellArea& area);
     void worldChanged();
     void viewChanged();
@@ -63,6 +64,8 @@ private:
     void placeResults(QWidget& window);
     void addFindButton(Palette table);
     bool wheelOverMapView(QEvent* event);
+    // The find and check windows list the world as it is now: once, after the current command.
+    void followWorldSoon();
 
     MainWindow& window_;
     OverviewWindow* overview_ = nullptr;  // a tool window of the hidden owner, which deletes it
@@ -70,6 +73,7 @@ private:
     CheckWindow* checkWindow_ = nullptr;
     QAction* overviewItem_ = nullptr;
     bool overviewPlaced_ = false;
+    bool followPending_ = false;
     // The windows that were shown when the main window went to the task bar.
     std::array<bool, 3> shownBeforeMinimise_{};
     // Parts of a wheel notch not yet turned into a line, per axis (horizontal, vertical).

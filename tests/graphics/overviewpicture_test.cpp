@@ -39,6 +39,7 @@ protected:
 
     ImageSet images;
     std::unique_ptr<World> world = testWorld();
+    std::uint64_t revision = 1;
 };
 
 TEST_F(OverviewFrame, ShowsTheCellsAsTheCellPainterDrawsThemAtEverySize) {
@@ -49,7 +50,7 @@ TEST_F(OverviewFrame, ShowsTheCellsAsTheCellPainterDrawsThemAtEverySize) {
     };
     for (const Case& c : cases) {
         OverviewPicture overview(images);
-        const QImage frame = overview.frame(*world, c.cellPixels, c.origin, c.size);
+        const QImage frame = overview.frame(*world, revision, c.cellPixels, c.origin, c.size);
         EXPECT_EQ(frame, painted(c.cellPixels, c.origin, c.size).convertToFormat(frame.format()))
             << c.cellPixels << " px from " << c.origin.x() << "," << c.origin.y();
     }
@@ -58,38 +59,59 @@ TEST_F(OverviewFrame, ShowsTheCellsAsTheCellPainterDrawsThemAtEverySize) {
 TEST_F(OverviewFrame, AnEditRedrawsTheCellsItNamesAndNothingElse) {
     OverviewPicture overview(images);
     const QSize size(40, 40);
-    overview.frame(*world, 2, {4, 0}, size);
+    overview.frame(*world, revision, 2, {4, 0}, size);
 
     world->objectLayer[5][6] = 1;
     world->backgroundLayer[7][8] = 2;   // not named: stays as drawn until a rebuild
-    EXPECT_EQ(overview.cellsChanged(*world, CellArea{5, 5, 6, 5}), QRect(6, 10, 4, 2));
-    EXPECT_EQ(overview.cellsChanged(*world, CellArea{30, 30, 40, 40}), QRect());  // outside the frame
-    const QImage frame = overview.frame(*world, 2, {4, 0}, size);
+    EXPECT_EQ(overview.cellsChanged(*world, ++revision, CellArea{5, 5, 6, 5}), QRect(6, 10, 4, 2));
+    EXPECT_EQ(overview.cellsChanged(*world, ++revision, CellArea{30, 30, 40, 40}), QRect());  // outside the frame
+    const QImage frame = overview.frame(*world, revision, 2, {4, 0}, size);
     EXPECT_EQ(frame.pixel(8 + 1, 10 + 1), painted(2, {4, 0}, size).pixel(9, 11));  // the coin
     EXPECT_EQ(frame.pixel(12, 14), kGrass);
 
     overview.invalidate();
-    EXPECT_EQ(overview.frame(*world, 2, {4, 0}, size), painted(2, {4, 0}, size));
+    EXPECT_EQ(overview.frame(*world, revision, 2, {4, 0}, size), painted(2, {4, 0}, size));
 }
 
 TEST_F(OverviewFrame, MovedChipsALoadAndALargerMapRebuildTheFrame) {
     for (int cellPixels : {1, 4}) {
         OverviewPicture overview(images);
         const QSize size(31 * cellPixels + 8, 31 * cellPixels + 8);
-        overview.frame(*world, cellPixels, {}, size);
+        overview.frame(*world, revision, cellPixels, {}, size);
 
         world->backgroundParts[1][slot::kChipY] = 40;  // grass becomes stone wherever it stands
-        EXPECT_EQ(overview.frame(*world, cellPixels, {}, size), painted(cellPixels, {}, size)) << cellPixels;
+        EXPECT_EQ(overview.frame(*world, revision, cellPixels, {}, size), painted(cellPixels, {}, size)) << cellPixels;
 
         auto loaded = testWorld();  // a load swaps in another world
         loaded->mapSize = 31;
         std::swap(world, loaded);
-        EXPECT_EQ(overview.frame(*world, cellPixels, {}, size), painted(cellPixels, {}, size)) << cellPixels;
+        ++revision;
+        EXPECT_EQ(overview.frame(*world, revision, cellPixels, {}, size), painted(cellPixels, {}, size)) << cellPixels;
 
         world->mapSize = 33;  // enlarged in the basic settings
-        EXPECT_EQ(overview.frame(*world, cellPixels, {}, size), painted(cellPixels, {}, size)) << cellPixels;
+        EXPECT_EQ(overview.frame(*world, revision, cellPixels, {}, size), painted(cellPixels, {}, size)) << cellPixels;
         world->mapSize = 31;
     }
+}
+
+TEST_F(OverviewFrame, AnotherWorldAtTheSameAddressIsDrawnAnew) {
+    // The codec swaps two worlds back and forth: after two loads the world lies where the first did.
+    OverviewPicture overview(images);
+    const QSize size(31, 31);
+    overview.frame(*world, revision, 1, {}, size);
+    for (int x = 0; x < 31; ++x) world->backgroundLayer[5][x] = 2;  // what the new file holds
+    EXPECT_EQ(overview.frame(*world, ++revision, 1, {}, size), painted(1, {}, size));
+}
+
+TEST_F(OverviewFrame, CellsOfAnEditAfterOtherChangesRedrawTheWholeFrame) {
+    OverviewPicture overview(images);
+    const QSize size(31, 31);
+    overview.frame(*world, revision, 1, {}, size);
+    world->backgroundLayer[9][9] = 2;  // Undo: the whole world may have changed
+    revision += 1;
+    world->objectLayer[1][2] = 1;      // then a press, which names its one cell
+    EXPECT_EQ(overview.cellsChanged(*world, ++revision, CellArea{2, 1, 2, 1}), QRect(0, 0, 31, 31));
+    EXPECT_EQ(overview.frame(*world, revision, 1, {}, size), painted(1, {}, size));
 }
 
 }  // namespace

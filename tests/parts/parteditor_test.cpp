@@ -360,6 +360,35 @@ TEST_F(PartEditorTest, CancelledCloseAppliesNothing) {
     EXPECT_FALSE(doc.unsavedChanges);
 }
 
+TEST_F(PartEditorTest, ClosingMarksTheWorldEditedOnlyWhenItChanged) {
+    // The fields as opened; a retyped number; a retyped message; a chip the CG choice window wrote.
+    struct Case { const char* what; int field; std::string_view typed; bool chip; bool edited; };
+    const Case cases[] = {
+        {"untouched", 0, "", false, false},
+        {"number", fieldId::kItemNumber, "21", false, true},
+        {"message", fieldId::kMessage, "new words", false, true},
+        {"chip", 0, "", true, true},
+    };
+    for (const Case& c : cases) {
+        doc = MapDocument{};
+        PartRecord& r = makePart(PartFamily::Object, objectKind::kSeller);
+        std::string said = "old words";
+        storeMessage(world(), r[slot::kMessage], said, host);
+        PartEditors editors;
+        ASSERT_TRUE(editors.open(PartFamily::Object, world(), kPart, host));
+        fields = {};
+        fillPartEditor(world(), PartFamily::Object, kPart, fields);
+        if (c.field) fields.type(c.field, c.typed);
+        if (c.chip) r[slot::kChipX] = 80;
+        const std::uint64_t revision = doc.revision;
+        EXPECT_EQ(editors.wouldChange(PartFamily::Object, world(), kPart, fields, nullptr), c.edited) << c.what;
+        EXPECT_EQ(doc.revision, revision) << c.what << ": asking changes nothing";
+        editors.close(PartFamily::Object, doc, kPart, fields, nullptr, host);
+        EXPECT_EQ(bool(doc.unsavedChanges), c.edited) << c.what;
+        EXPECT_EQ(doc.revision != revision, c.edited) << c.what;
+    }
+}
+
 TEST(PartEditorTitle, CarriesThePartNumber) {
     EXPECT_EQ(titleWithPart(PartFamily::Object, 12, "扉の編集"), "o12.  扉の編集");
     EXPECT_EQ(titleWithPart(PartFamily::Background, 3999, "道の編集"), "m3999.  道の編集");

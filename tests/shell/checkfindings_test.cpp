@@ -69,5 +69,18 @@ TEST(CheckFindings, ErrorsComeFirstInTheEditorsWordsWithTheirTargets) {
     EXPECT_EQ(editor.part, 7);
 }
 
+TEST(CheckFindings, FindingsOfOnePartNameTheirFieldsApart) {
+    test::SmallWorld small;
+    PartRecord& choice = small.object(4, ok::kRandomChoice);
+    choice[parts::partSlot::kFirstChoice] = 9;      // the first and the third field name one empty part
+    choice[parts::partSlot::kFirstChoice + 2] = 9;
+    small.w.objectLayer[1][1] = 4;
+    std::vector<std::string> texts;
+    for (const world::Finding& f : checkWorld(small.w))
+        if (f.code == FindingCode::FieldEmptyPart) texts.push_back(findingText(small.w, f));
+    EXPECT_EQ(texts, (std::vector<std::string>{"「選択するパーツの物体番号」（1 番目）に空の物体ﾊﾟｰﾂ 9 を指定しています",
+                                               "「選択するパーツの物体番号」（3 番目）に空の物体ﾊﾟｰﾂ 9 を指定しています"}));
+}
+
 }  // namespace
 }  // namespace zeb

@@ -146,5 +146,71 @@ TEST_F(HistoryTest, KeepsAtLeastAHundredStepsAndDropsTheOldestBeyondItsLimit) {
     EXPECT_EQ(cell(20, 0), 0);
 }
 
+// Every cell, record and text in use, and no two neighbouring cells alike: nothing of it packs.
+void fillCompletely(World& w) {
+    w.mapSize = kMaxMapSize;
+    for (int y = 0; y < kMaxMapSize; ++y)
+        for (int x = 0; x < kMaxMapSize; ++x) {
+            w.backgroundLayer[y][x] = static_cast<std::int16_t>(1 + (7 * x + y) % 3999);
+            w.objectLayer[y][x] = static_cast<std::int16_t>(1 + (13 * x + 3 * y) % 3999);
+        }
+    for (int n = 0; n < kMaxParts; ++n)
+        for (int s = 0; s < kSlotCount; ++s) w.objectParts[n][s] = w.backgroundParts[n][s] = n + s + 1;
+    const std::string longest(kMessageBytes - 1, 'a');
+    for (auto& m : w.messages) setText(m, longest);
+    for (auto& m : w.systemTexts) setText(m, longest);
+}
+
+TEST_F(HistoryTest, AWholeWorldReplacedHoldsWhatDiffersAndAHundredOfTheLargestFit) {
+    fillCompletely(world());
+    history.reset(*session);
+    world().reset();  // an empty world opened over it
+    history.checkpointReplacing(*session, MapFileIdentity::of(*session));
+    const std::size_t largest = history.stepBytes();
+    EXPECT_LE(largest, History::kLargestStepBytes);
+    EXPECT_GE(History::kMaxStepBytes / largest, History::kKeptSteps) << "a hundred such steps are kept";
+
+    ASSERT_TRUE(history.undo(*session));
+    EXPECT_EQ(world().objectLayer[1000][999], 1 + (13 * 999 + 3 * 1000) % 3999);
+    EXPECT_EQ(world().objectParts[3999][59], 3999 + 59 + 1);
+    EXPECT_LT(history.stepBytes(), std::size_t{1} << 20) << "the empty world it can redo: rows of zeros, records not in use";
+    ASSERT_TRUE(history.redo(*session));
+    EXPECT_EQ(world().objectLayer[1000][999], 0);
+    EXPECT_EQ(world().objectParts[3999][59], 0);
+}
+
+TEST_F(HistoryTest, RowsOfOnePartAreKeptAsRunsAndComeBackCellForCell) {
+    for (int x = 0; x < kMaxMapSize; ++x) {
+        world().backgroundLayer[0][x] = static_cast<std::int16_t>(x < 500 ? 3 : 4);
+        world().backgroundLayer[1][x] = static_cast<std::int16_t>(x);  // no runs: kept cell by cell
+    }
+    history.reset(*session);
+    world().clearLayers();
+    history.checkpoint(*session);
+    EXPECT_LT(history.stepBytes(), std::size_t{8} << 10) << "two runs, and one row as it is";
+    ASSERT_TRUE(history.undo(*session));
+    for (int x : {0, 499, 500, 1000}) {
+        EXPECT_EQ(world().backgroundLayer[0][x], x < 500 ? 3 : 4) << x;
+        EXPECT_EQ(world().backgroundLayer[1][x], x) << x;
+    }
+}
+
+TEST_F(HistoryTest, WhatASaveRecomputesGoesWithTheStepBeforeIt) {
+    history.checkpoint(*session);
+    cell(1, 1) = 1;
+    history.checkpoint(*session);  // the save's own snapshot point
+    world().messageCount = 7;      // what the save recomputed
+    history.adoptRecomputed(*session);
+    EXPECT_EQ(history.undoSteps(), 1u);
+    ASSERT_TRUE(history.undo(*session));
+    EXPECT_EQ(cell(1, 1), 0);
+    EXPECT_EQ(world().messageCount, 0);
+    world().messageCount = 1;      // saved again
+    history.adoptRecomputed(*session);
+    ASSERT_TRUE(history.redo(*session)) << "a save leaves what can be redone";
+    EXPECT_EQ(cell(1, 1), 1);
+    EXPECT_EQ(world().messageCount, 7);
+}
+
 }  // namespace
 }  // namespace zeb

@@ -109,6 +109,17 @@ TEST_F(FindAndReplace, ReplaceOverItsAreaIsOneStepUndoTakesBack) {
     }
 }
 
+TEST_F(FindAndReplace, ReplacingByAPartNotInUseWarnsAfterwards) {
+    for (auto [to, warned] : {std::pair{"0", false}, {"7", false}, {"11", true}}) {
+        host.messages.clear();
+        for (auto [x, y] : {std::pair{1, 2}, {3, 2}, {15, 18}}) world().objectLayer[y][x] = 5;
+        ASSERT_TRUE(replaceFoundPart(session, state, Palette::Object, 5, {to}));
+        EXPECT_EQ(world().objectLayer[2][1], std::atoi(to)) << "the replace is done all the same";
+        const std::vector<test::ShownMessage> expected{{emptyReplacementText(Palette::Object, 11), std::string(text::kCaution)}};
+        EXPECT_EQ(host.messages, warned ? expected : std::vector<test::ShownMessage>{}) << to;
+    }
+}
+
 TEST_F(FindAndReplace, BadInputGetsItsMessageAndChangesNothing) {
     const std::string region = text::regionMessage(19);
     struct Case { ReplaceForm form; std::string_view message; };

@@ -17,8 +17,13 @@ namespace {
 
 namespace c = command;
 
-// The world's state as undo sees it: cells, records, texts up to their ends, and the settings.
-std::size_t stateOf(const MapDocument& doc, bool withCapacities = true) {
+// What a state is made of. Undo sees the capacities; the file does not hold them. The file holds
+// the map size and the message count, which a save recomputes: that is no step, so undo does
+// not see them change (and the random edits here never change the map size themselves).
+enum class Seen { ByUndo, InTheFile };
+
+// The world's state: cells, records, texts up to their ends, and the settings.
+std::size_t stateOf(const MapDocument& doc, Seen seen = Seen::ByUndo) {
     const World& w = *doc.world;
     std::size_t h = 0;
     auto mix = [&h](std::string_view bytes) { h = h * 1000003u ^ std::hash<std::string_view>{}(bytes); };
@@ -31,13 +36,15 @@ std::size_t stateOf(const MapDocument& doc, bool withCapacities = true) {
     for (const auto& m : w.systemTexts) mix(textOf(m));
     for (const NameText* name : {&w.worldName, &w.mapPin, &w.bmpImageName, &w.gifImageName}) mix(textOf(*name));
     for (std::int32_t v : {w.playerStart.x, w.playerStart.y, w.gameOver.x, w.gameOver.y, w.initialStatus.life,
-                           w.initialStatus.attack, w.initialStatus.defence, w.initialStatus.gold, w.lifeLimit,
-                           w.mapSize, w.messageCount})
+                           w.initialStatus.attack, w.initialStatus.defence, w.initialStatus.gold, w.lifeLimit})
         raw(v);
     raw(w.reservedHeader);
-    if (withCapacities) {
+    if (seen == Seen::ByUndo) {
         raw(doc.backgroundCapacity);
         raw(doc.objectCapacity);
+    } else {
+        raw(w.mapSize);
+        raw(w.messageCount);
     }
     return h;
 }
@@ -103,6 +110,8 @@ public:
         timeline.point(stateOf(doc_));
         buffers_.endWorldReplacement();
     }
+    void afterSave(bool written) override { buffers_.afterSave(written); }
+    void worldLoaded() override { buffers_.worldLoaded(); }
 
     Timeline timeline;
     std::size_t expected = 0;
@@ -150,7 +159,7 @@ protected:
         reader->folder = folder.path();
         setText(reader->doc.mapFileName, "random.dat");
         ASSERT_EQ(loadMapFile(*reader).result, LoadResult::Loaded);
-        EXPECT_EQ(stateOf(reader->doc, false), stateOf(session->doc, false)) << "after action " << action;
+        EXPECT_EQ(stateOf(reader->doc, Seen::InTheFile), stateOf(session->doc, Seen::InTheFile)) << "after action " << action;
     }
 
     TimelineCommands commands{buffers, host, session->doc};
@@ -190,7 +199,7 @@ TEST_F(RandomEditing, SavedFilesAndEveryUndoAndRedoMatchTheWorldRecordedAtThatPo
                 record[15] = static_cast<std::int32_t>(said.size());
                 std::string text = said;
                 storeMessage(world(), record[slot::kMessage], text, host);
-                session->doc.unsavedChanges = true;
+                session->doc.edited();
             };
             break;
         }

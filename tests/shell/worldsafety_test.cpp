@@ -1,5 +1,5 @@
 // The ways a world used to get lost: a wrong PIN, a failed Open, New map and Open as undo steps,
-// 選択パーツ 消去, and quitting with an editor open.
+// 選択パーツ 消去, quitting with an editor open, and a save taken for an edit.
 #include <gtest/gtest.h>
 
 #include "document/mapfile.h"
@@ -32,6 +32,12 @@ protected:
         ASSERT_TRUE(saveMapFile(*author));
     }
     void start(const std::string& name) { editor.openStartMap({folder.path().string(), name}); }
+    // A press in place object mode: the snapshot point, then the cell.
+    void place(int x, int y, int part) {
+        host.takeUndoSnapshot();
+        world().objectLayer[y][x] = static_cast<std::int16_t>(part);
+        session->doc.edited();
+    }
     std::vector<unsigned char> bytesOf(const std::string& name) { return test::readBytes(folder / name); }
 };
 
@@ -116,17 +122,108 @@ TEST_F(WorldSafety, ErasedPartComesBackWithUndo) {
     EXPECT_EQ(world().objectParts[1], kept);
 }
 
-TEST_F(WorldSafety, QuittingAppliesAnOpenEditorBeforeAskingAboutUnsavedChanges) {
+TEST_F(WorldSafety, QuittingWithAnEditorThatWouldChangeTheWorldAsksAndCancelLeavesItOpen) {
     writeMap("a.dat", "", 3);
     start("a.dat");
     host.openEditor = [this] {
         world().objectParts[1][15] = 9;
-        session->doc.unsavedChanges = true;
+        session->doc.edited();
     };
     host.answer = Answer::Cancel;
     EXPECT_FALSE(editor.mayClose());
-    EXPECT_EQ(world().objectParts[1][15], 9);
-    EXPECT_EQ(host.messages.back().text, text::kQuitUnsaved);
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{std::string(text::kQuitUnsaved)});
+    EXPECT_TRUE(host.openEditor) << "the editor stays open with what was typed";
+    EXPECT_EQ(world().objectParts[1][15], 0) << "the world is as it was";
+    EXPECT_FALSE(session->doc.unsavedChanges);
+
+    host.answer = Answer::Ok;
+    EXPECT_TRUE(editor.mayClose());
+    EXPECT_EQ(world().objectParts[1][15], 9) << "OK: the editor applies as the editor goes";
+}
+
+TEST_F(WorldSafety, QuittingWithAnUntouchedEditorAsksNothing) {
+    writeMap("a.dat", "", 3);
+    start("a.dat");
+    host.openEditor = [] {};
+    host.openEditorChanges = false;
+    EXPECT_TRUE(editor.mayClose());
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(WorldSafety, ASaveIsNoStepOfTheHistory) {
+    writeMap("a.dat", "", 3);
+    start("a.dat");
+    // Edit, Save, Undo: the edit goes back. The save recomputes the message count (a text now
+    // stands at 30), which is no edit to undo first.
+    place(4, 4, 9);
+    setText(world().messages[30], "said");
+    editor.command(c::kSave);
+    editor.command(c::kUndo);
+    EXPECT_EQ(world().objectLayer[4][4], 0) << "undo after a save takes back the last edit";
+    EXPECT_EQ(textOf(world().messages[30]), "");
+    EXPECT_TRUE(session->doc.unsavedChanges);
+
+    // Undo, Save, Redo: what could be redone survives the save.
+    editor.command(c::kSave);
+    editor.command(c::kRedo);
+    EXPECT_EQ(world().objectLayer[4][4], 9);
+    EXPECT_EQ(textOf(world().messages[30]), "said");
+}
+
+TEST_F(WorldSafety, UndoOfAnEditBeforeASaveGivesBackTheMapSizeThatShowsIt) {
+    writeMap("a.dat", "", 3);
+    start("a.dat");
+    world().mapSize = 151;
+    place(130, 120, 9);
+    editor.command(c::kSave);
+    place(130, 120, 0);  // the only cell beyond 101: the next save makes the map smaller
+    editor.command(c::kSave);
+    ASSERT_EQ(world().mapSize, 101);
+    editor.command(c::kUndo);
+    EXPECT_EQ(world().objectLayer[120][130], 9);
+    EXPECT_EQ(world().mapSize, 151) << "the cell that comes back is on the map";
+    EXPECT_EQ(host.mapScrollMaximum, 140);
+}
+
+TEST_F(WorldSafety, ASaveThatChangesTheMapSizeHasTheScrollBarsAndTheViewFollow) {
+    writeMap("a.dat", "", 3);
+    start("a.dat");
+    world().mapSize = 201;  // enlarged, and nothing placed beyond 101
+    editor.state.viewColumn = 190;
+    editor.state.viewRow = 50;
+    const int repaints = host.repaints[View::MainWindow];
+    editor.command(c::kSave);
+    ASSERT_EQ(world().mapSize, 101);
+    EXPECT_EQ(host.mapScrollMaximum, 90);
+    EXPECT_EQ(editor.state.viewColumn, 90) << "the view stays inside the map";
+    EXPECT_EQ(editor.state.viewRow, 50);
+    EXPECT_EQ(windows.scrollPositions[Axis::Horizontal], 90);
+    EXPECT_EQ(windows.scrollPositions[Axis::Vertical], 50);
+    EXPECT_GT(host.repaints[View::MainWindow], repaints) << "the views, the overview among them, show the new size";
+}
+
+TEST_F(WorldSafety, UndoAndRedoBackToTheSavedWorldLeaveNothingUnsaved) {
+    writeMap("a.dat", "", 3);
+    start("a.dat");
+    place(1, 1, 5);
+    editor.command(c::kSave);
+    place(2, 2, 6);
+    struct Case { int command; bool unsaved; };
+    for (const Case& step : {Case{c::kUndo, false}, Case{c::kUndo, true}, Case{c::kRedo, false}, Case{c::kRedo, true}}) {
+        editor.command(step.command);
+        EXPECT_EQ(bool(session->doc.unsavedChanges), step.unsaved) << (step.command == c::kUndo ? "undo" : "redo");
+    }
+    editor.command(c::kUndo);
+    editor.command(c::kUndo);
+    editor.command(c::kUndo);
+    EXPECT_EQ(world().objectLayer[1][1], 0);
+    EXPECT_TRUE(session->doc.unsavedChanges) << "the start-up world is not the one saved last";
+
+    windows.chosenFile = folder / "a.dat";
+    editor.command(c::kOpen);
+    place(3, 3, 7);
+    editor.command(c::kUndo);
+    EXPECT_FALSE(session->doc.unsavedChanges) << "a map just opened is what its file holds";
 }
 
 }  // namespace

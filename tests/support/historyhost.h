@@ -24,12 +24,15 @@ public:
         RecordingHost::closePartEditors();
         if (auto apply = std::exchange(openEditor, nullptr)) apply();
     }
+    bool partEditorsWouldChange() override { return openEditor && openEditorChanges; }
     void setTitle(std::string_view t) override { title = t; }
 
     EditBuffers* buffers = nullptr;
     std::function<void()> beforeSnapshot;
     // What the open part editor will apply as it closes; none: no editor is open.
     std::function<void()> openEditor;
+    // Whether what it applies differs from what the world holds.
+    bool openEditorChanges = true;
 };
 
 // The editor, its undo and copy buffers and a folder for its files.

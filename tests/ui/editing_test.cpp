@@ -21,6 +21,7 @@
 #include "parts/kinds.h"
 #include "shell/commandids.h"
 #include "shell/paletterules.h"
+#include "shell/shelltexts.h"
 #include "shell/toolplacement.h"
 #include "support/tempfolder.h"
 #include "ui/editortools.h"
@@ -410,6 +411,42 @@ TEST_F(EditingTest, UndoTakesBackOnePlacementAtATimeAndRedoPutsThemBack) {
     keyInMainWindow(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor(Palette::Object), nullptr);
     EXPECT_EQ(world().objectParts[item], kept);
+}
+
+TEST_F(EditingTest, ExitWithAnEditorThatWouldChangeTheWorldAsksAndCancelKeepsEverything) {
+    const int item = visibleObjectPart(parts::objectKind::kItem);
+    const auto title = [this] { return window.windowTitle().toStdString(); };
+    const std::string savedTitle = title();
+
+    // Esc on an untouched editor leaves nothing unsaved.
+    clickPalette(Palette::Object, item, Qt::RightButton);
+    ASSERT_NE(editor(Palette::Object), nullptr);
+    test::activate(editor(Palette::Object));
+    test::pressKey(Qt::Key_Escape);
+    ASSERT_EQ(editor(Palette::Object), nullptr);
+    EXPECT_FALSE(window.session().doc.unsavedChanges);
+    EXPECT_EQ(title(), savedTitle);
+
+    clickPalette(Palette::Object, item, Qt::RightButton);
+    PartEditorDialog* e = editor(Palette::Object);
+    ASSERT_NE(e, nullptr);
+    const PartRecord before = world().objectParts[item];
+    const std::string said = messageOf(world(), before);
+    auto* field = control<QPlainTextEdit>(e, parts::fieldId::kMessage);
+    ASSERT_NE(field, nullptr);
+    field->setPlainText(QStringLiteral("typed, not applied"));
+    bool closed = false;
+    QObject::connect(&window, &MainWindow::closed, [&] { closed = true; });
+    answers.thenButton(QStringLiteral("キャンセル"));
+    window.commandAction(command::kExit)->trigger();
+    EXPECT_EQ(answers.texts(), std::vector<std::string>{std::string(text::kQuitUnsaved)});
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(editor(Palette::Object), e) << "the editor stays open";
+    EXPECT_EQ(field->toPlainText(), QStringLiteral("typed, not applied"));
+    EXPECT_EQ(world().objectParts[item], before);
+    EXPECT_EQ(messageOf(world(), world().objectParts[item]), said);
+    EXPECT_FALSE(window.session().doc.unsavedChanges);
+    EXPECT_EQ(title(), savedTitle);
 }
 
 TEST_F(EditingTest, CopyAndPastePartAndScreenFromTheKeys) {

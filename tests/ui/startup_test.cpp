@@ -3,6 +3,7 @@
 
 #include <QDesktopServices>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
@@ -12,7 +13,9 @@
 #include "shell/shelltexts.h"
 #include "support/tempfolder.h"
 #include "ui/maparea.h"
+#include "ui/frameplacement.h"
 #include "ui/mainwindow.h"
+#include "ui/startplacement.h"
 #include "uitestsupport.h"
 
 namespace zeb {
@@ -59,6 +62,33 @@ TEST(StartUp, WrongPinWipesTheWorldAndTheWarningFollowsTheLoad) {
     EXPECT_EQ(answers.boxes[0].caption, text::kWarning);
     EXPECT_EQ(window.mapArea().grab().toImage().pixel(5 * 40 + 20, 20 + 5 * 40 + 20), 0xFFFFFFFFu);
     EXPECT_EQ(window.windowTitle().toStdString(), "ＺＥＢマップ作成ツール Ver3.10 [locked.dat]");
+}
+
+TEST(StartUp, QuestionsComeOverTheMainWindowPlacedAndOwnedByIt) {
+    test::TempFolder folder;
+    MainWindow window;
+    window.move(300, 200);  // wherever the window system first put it
+    window.show();
+    test::ModalAnswers answers;
+    const QWidget* owner = nullptr;
+    FrameRect frameAtQuestion{};
+    bool shownAtQuestion = false;
+    answers.then([&](QWidget* box) {
+        owner = box->parentWidget();
+        frameAtQuestion = frameRectOf(window);
+        shownAtQuestion = window.isVisible();
+        static_cast<QMessageBox*>(box)->defaultButton()->click();
+    });
+
+    placeMainWindowThen(window, [&] { window.start((folder / "missing.dat").string()); });
+    ASSERT_TRUE(test::waitFor([&] { return !answers.boxes.empty(); }));
+
+    EXPECT_EQ(answers.texts(), std::vector<std::string>{std::string(text::kCannotRead)});
+    EXPECT_EQ(owner, &window);
+    EXPECT_TRUE(shownAtQuestion);
+    const FrameRect available = availableAreaOf(window);
+    EXPECT_EQ(frameAtQuestion.left, available.left);
+    EXPECT_EQ(frameAtQuestion.top, available.top) << "the title bar is on the screen";
 }
 
 TEST(StartUp, RightPinKeepsTheWorld) {

@@ -16,6 +16,7 @@
 
 #include "graphics/cellgrid.h"
 #include "graphics/viewmarks.h"
+#include "shell/commandids.h"
 #include "shell/overviewrules.h"
 #include "shell/worldtoolcommands.h"
 #include "shell/worldtooltexts.h"
@@ -102,7 +103,7 @@ TEST_F(WorldToolsTest, OverviewShowsTheWholeMapTheViewAndMovesItByClickAndDrag) 
     const QPoint at = cell * s + QPoint(s / 2, s / 2) - overview.origin();
     OverviewPicture fresh(window.tools().images());
     EXPECT_EQ(overview.viewport()->grab().toImage().pixel(at),
-              fresh.frame(world(), s, overview.origin(), overview.viewport()->size()).pixel(at));
+              fresh.frame(world(), 0, s, overview.origin(), overview.viewport()->size()).pixel(at));
 
     // The wheel zooms out to fewer pixels a cell; Esc closes it, and the View item offers it again.
     QWheelEvent zoomOut(QPointF(10, 10), overview.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
@@ -220,6 +221,31 @@ TEST_F(WorldToolsTest, CheckListsErrorsFirstAndADoubleClickGoesToTheCell) {
     for (auto* b : check->findChildren<QPushButton*>())
         if (b->text() == fromUtf8(text::kCheckAgainButton)) b->click();
     for (int i = 0; i < list.topLevelItemCount(); ++i) EXPECT_NE(list.topLevelItem(i)->text(1), QStringLiteral("（80, 70）"));
+}
+
+TEST_F(WorldToolsTest, FindAndCheckFollowEveryEditUndoAndRedo) {
+    // Part 3999 of either table is empty in the sample world: found nowhere, and an error where placed.
+    FindPartWindow& found = tools().findPart(Palette::Object, 3999);
+    CheckWindow& check = tools().check();
+    ASSERT_EQ(found.cellList().model()->rowCount(), 0);
+    const auto listed = [&] {
+        QApplication::processEvents();
+        std::vector<std::string> places;
+        for (const world::Finding& f : check.findings()) places.push_back(findingPlaceText(f.place));
+        return std::pair{found.cellList().model()->rowCount(), places};
+    };
+    const auto before = listed();
+
+    window.tools().selection().objectPart = 3999;
+    state().mode = EditMode::PlaceObject;
+    QTest::mouseClick(&window.mapArea(), Qt::LeftButton, {}, QPoint(3 * 40 + 20, kModeBarPixels + 4 * 40 + 20));
+    const auto placed = listed();
+    EXPECT_EQ(placed.first, 1);
+    EXPECT_NE(std::find(placed.second.begin(), placed.second.end(), cellText({3, 4})), placed.second.end());
+    window.commandAction(command::kUndo)->trigger();
+    EXPECT_EQ(listed(), before) << "no stale lists after Undo";
+    window.commandAction(command::kRedo)->trigger();
+    EXPECT_EQ(listed(), placed);
 }
 
 }  // namespace
