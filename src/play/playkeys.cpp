@@ -51,4 +51,36 @@ ParsedKeys parsePlayKeys(std::string_view text) {
     return parsed;
 }
 
+namespace {
+
+Direction directionOf(char letter) {
+    switch (letter) {
+        case 'U': return Direction::Up;
+        case 'D': return Direction::Down;
+        case 'L': return Direction::Left;
+        default: return Direction::Right;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> pressPlayKeys(PlayState& state, const std::vector<PlayKey>& keys) {
+    using Type = PlayKey::Type;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const PlayKey& key = keys[i];
+        const bool question = state.waiting() == Waiting::Question;
+        if (question != (key.type == Type::Answer))
+            return std::string(question ? "a question waits for Y or N" : "no question waits for Y or N") +
+                   " at key " + std::to_string(i + 1);
+        switch (key.type) {
+            case Type::Step: state.step(directionOf(key.letter)); break;
+            case Type::Answer: state.answer(key.letter == 'Y'); break;
+            case Type::UseItem: state.useItem(key.place); break;
+        }
+        while (state.closeMessage()) {
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace zeb::play

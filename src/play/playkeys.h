@@ -22,4 +22,12 @@ struct ParsedKeys {
 
 ParsedKeys parsePlayKeys(std::string_view text);
 
+class PlayState;
+
+// Plays the keys one after the other, every message a key brings closed at once (the log keeps
+// them), as `zebmap play` and the web player's press() do. Stops at the first key that does not
+// fit what waits: a step while a question waits, or an answer when none does. Gives why, in
+// English, naming the key's position; nothing when every key was played.
+std::optional<std::string> pressPlayKeys(PlayState& state, const std::vector<PlayKey>& keys);
+
 }  // namespace zeb::play
