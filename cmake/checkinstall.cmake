@@ -27,4 +27,12 @@ execute_process(COMMAND ${PREFIX}/bin/zebmap info ${PREFIX}/share/zebmk/sample/z
 if(NOT status EQUAL 0 OR NOT info MATCHES "map_size: ")
   message(FATAL_ERROR "the installed zebmap does not read the sample world: ${status}\n${info}")
 endif()
+# The web player, where the build has it: the installed zebmap publishes with the installed page.
+if(EXISTS ${BUILD}/web/zebplay.wasm)
+  execute_process(COMMAND ${PREFIX}/bin/zebmap publish ${PREFIX}/share/zebmk/sample/zebmap.dat ${PREFIX}/published
+                  RESULT_VARIABLE status ERROR_VARIABLE why OUTPUT_QUIET)
+  if(NOT status EQUAL 0 OR NOT EXISTS ${PREFIX}/published/zebplay.wasm)
+    message(FATAL_ERROR "the installed zebmap does not publish the sample world: ${status}\n${why}")
+  endif()
+endif()
 file(REMOVE_RECURSE ${PREFIX})

@@ -65,3 +65,9 @@ endforeach()
 add_custom_target(webplayer ALL DEPENDS ${ZEB_WEB_DIR}/zebplay.js ${ZEB_WEB_PAGE_OUTPUTS})
 install(DIRECTORY ${ZEB_WEB_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zebmk/web)
 
+# The page in headless Chromium against `zebmap play`; skipped where Chromium is not installed.
+if(ZEB_TESTS AND TARGET zebmap)
+  add_test(NAME web.PlayerInHeadlessChromium
+    COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/webplayer_test.py $<TARGET_FILE:zebmap> ${CMAKE_SOURCE_DIR})
+  set_tests_properties(web.PlayerInHeadlessChromium PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240)
+endif()

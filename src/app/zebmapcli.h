@@ -74,5 +74,6 @@ void addExportCommand(CLI::App& app, CommandContext& context);
 void addImportCommand(CLI::App& app, CommandContext& context);
 void addRenderCommand(CLI::App& app, CommandContext& context);
 void addPlayCommand(CLI::App& app, CommandContext& context);
+void addPublishCommand(CLI::App& app, CommandContext& context);
 
 }  // namespace zeb

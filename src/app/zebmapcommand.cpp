@@ -136,6 +136,7 @@ int runZebmap(std::span<const std::string> args, std::ostream& out, std::ostream
     addImportCommand(app, context);
     addRenderCommand(app, context);
     addPlayCommand(app, context);
+    addPublishCommand(app, context);
 
     std::vector<const char*> argv{"zebmap"};
     for (const auto& a : args) argv.push_back(a.c_str());
