@@ -35,6 +35,7 @@ if not CHROMEDRIVER:
 try:
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.keys import Keys
 except ImportError:
     sys.exit('webplayer_test: python3-selenium is missing (run with /usr/bin/python3; scripts/install-deps installs it)')
 
@@ -117,6 +118,48 @@ def plays_like_zebmap(browser, url, where):
     check(steps == str(expected['steps']), where + ': the page shows ' + steps + ' steps')
 
 
+# Characters where code page 932 and other Shift-JIS tables part ways; the page shows them as the
+# editor does, with the message's line break.
+SHIFT_JIS_EDGES = 'あ～①＼∥－￢\n二行目'
+FLOWER_MESSAGE = '10'              # the sample's flower road, met on the third step down
+KEYS_BEFORE_FLOWERS = 'U U N R R R D D'
+
+
+def world_with_edge_characters(work):
+    exported = work / 'world.json'
+    done = run('export', str(sample), str(exported))
+    if done.returncode != 0:
+        sys.exit('webplayer_test: zebmap export failed: ' + done.stderr)
+    world = json.loads(exported.read_text(encoding='utf-8'))
+    world['messages'][FLOWER_MESSAGE] = SHIFT_JIS_EDGES
+    exported.write_text(json.dumps(world, ensure_ascii=False), encoding='utf-8')
+    folder = work / 'edges'
+    folder.mkdir()
+    shutil.copy(sample.parent / world['settings']['gif_image'], folder)
+    done = run('import', str(exported), str(folder / 'zebmap.dat'))
+    if done.returncode != 0:
+        sys.exit('webplayer_test: zebmap import failed: ' + done.stderr)
+    published = work / 'edges-site'
+    done = run('publish', str(folder / 'zebmap.dat'), str(published))
+    if done.returncode != 0:
+        sys.exit('webplayer_test: zebmap publish failed: ' + done.stderr)
+    return published
+
+
+def shows_texts_as_the_editor(browser, url):
+    problem = wait_for_page(browser, url)
+    check(problem is None, 'edge characters: the page shows a problem: ' + str(problem))
+    if problem is not None:
+        return
+    browser.execute_script('window.zebplay.press(arguments[0])', KEYS_BEFORE_FLOWERS)
+    browser.find_element('tag name', 'body').send_keys(Keys.ARROW_DOWN)
+    shown = browser.execute_script('return document.getElementById("message-text").textContent')
+    check(shown == SHIFT_JIS_EDGES, 'edge characters: the message reads ' + repr(shown))
+    check(browser.find_element('id', 'message').is_displayed(), 'edge characters: the message box is hidden')
+    browser.find_element('id', 'close').click()
+    check(not browser.find_element('id', 'message').is_displayed(), 'edge characters: the message stays open')
+
+
 def main():
     work = pathlib.Path(tempfile.mkdtemp(prefix='zebweb-'))
     browser = None
@@ -129,6 +172,7 @@ def main():
         broken = work / 'broken'
         shutil.copytree(folder, broken)
         (broken / 'zebmap.dat').write_bytes(b'not a map')
+        edges = world_with_edge_characters(work)
         pictureless = work / 'pictureless'
         shutil.copytree(folder, pictureless)
         for gif in pictureless.glob('*.gif'):
@@ -138,6 +182,9 @@ def main():
         server = serve(folder)
         servers.append(server)
         plays_like_zebmap(browser, 'http://127.0.0.1:%d/' % server.server_port, 'served folder')
+        server = serve(edges)
+        servers.append(server)
+        shows_texts_as_the_editor(browser, 'http://127.0.0.1:%d/' % server.server_port)
         check(sorted(p.name for p in single.iterdir()) == ['index.html'], 'the single file is not alone')
         plays_like_zebmap(browser, (single / 'index.html').as_uri(), 'single file from the disk')
 
