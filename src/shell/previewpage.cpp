@@ -2,6 +2,9 @@
 #include "shell/previewpage.h"
 
 #include <fstream>
+#include <iterator>
+
+#include "document/atomicfile.h"
 
 #include "document/cp932.h"
 #include "shell/previewlinks.h"
@@ -33,7 +36,35 @@ std::string previewPage(std::string_view mapFileName) {
     return page;
 }
 
-bool runBrowserPreview(MapSession& s, EditorWindows& windows) {
+namespace {
+
+std::optional<std::string> fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+// play.html for the saved map; none where it cannot or may not be written. A picture that cannot
+// be read still gives the page, which then says so.
+std::optional<std::filesystem::path> writePlayPage(const MapSession& s,
+                                                   const std::optional<std::filesystem::path>& webPlayer) {
+    if (!webPlayer || !isEmpty(s.doc.world->mapPin)) return std::nullopt;
+    const auto player = readWebPlayer(*webPlayer);
+    const auto map = fileBytes(s.mapPath());
+    if (!player || !map) return std::nullopt;
+    const std::string picture = fileBytes(s.folder / cp932::toUtf8(textOf(s.doc.world->gifImageName))).value_or("");
+    const std::string mapName = cp932::toUtf8(textOf(s.doc.mapFileName));
+    const std::string page = singleFilePage(*player, mapName, {map->begin(), map->end()}, picture);
+    const std::filesystem::path path = s.folder / kPlayPageName;
+    if (!writeFileReplacing(path, {reinterpret_cast<const unsigned char*>(page.data()), page.size()})) return std::nullopt;
+    return path;
+}
+
+}  // namespace
+
+bool runBrowserPreview(MapSession& s, EditorWindows& windows, const std::optional<std::filesystem::path>& webPlayer) {
     const std::filesystem::path pagePath = s.folder / kPreviewPageName;
     const std::string page = previewPage(textOf(s.doc.mapFileName));
     std::ofstream out(pagePath, std::ios::binary | std::ios::trunc);
@@ -41,7 +72,8 @@ bool runBrowserPreview(MapSession& s, EditorWindows& windows) {
     out.close();
     if (!written || out.fail()) s.host->message(text::kCannotWritePreview, text::kCaution);
 
-    if (!windows.openInBrowser(pagePath)) {
+    const std::filesystem::path opened = writePlayPage(s, webPlayer).value_or(pagePath);
+    if (!windows.openInBrowser(opened)) {
         s.host->message(text::kBrowserFailed, text::kStartFailed);
         return false;
     }
