@@ -262,6 +262,8 @@
     const scale = room >= 1 ? Math.floor(room) : Math.max(room, 0.25);
     page.screen.style.width = FRAME_WIDTH * scale + 'px';
     page.screen.style.height = VIEW_PIXELS * scale + 'px';
+    // Whole steps keep every pixel square and crisp; shrunk below 1, smoothing reads better.
+    page.screen.style.imageRendering = scale >= 1 ? '' : 'auto';
   }
 
   // For tests and authors' tools: the state as `zebmap play --json` prints it, the keys of
