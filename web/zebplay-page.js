@@ -216,7 +216,20 @@
   }
 
   function answer(yes) {
-    if (engine && engine._zp_answer(yes ? 1 : 0)) draw();
+    if (!engine) return;
+    const before = engine._zp_event_count();
+    if (!engine._zp_answer(yes ? 1 : 0)) return;
+    draw();
+    if (engine._zp_event_count() > before) openLink(JSON.parse(text(engine._zp_state_json())).events.slice(before));
+  }
+
+  // A URL gate answered はい offers its link to the browser: a web address only, in a new tab
+  // unless the world names its own target.
+  function openLink(events) {
+    const link = events.find((e) => e.kind === 'link');
+    if (!link) return;
+    const [address, target] = link.text.split(' ');
+    if (/^https?:\/\//i.test(address)) window.open(address, target || '_blank', 'noopener');
   }
 
   function closeMessage() {

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 # The web player in headless Chromium, driven through WebDriver: the published sample world plays
 # the same keys to the same state as `zebmap play --json`, from a web server and as a single file
-# opened from the disk; a broken map and a missing chip picture show their messages.
+# opened from the disk; in a tiny world the keys, the message box, はい/いいえ and a URL gate's link
+# work, and a message shows あ～①＼∥－￢ and its line break as the editor holds them; a broken map and
+# a missing chip picture show their messages.
 # Usage: webplayer_test.py ZEBMAP SOURCE_DIR. Exits 77 (skipped) where Chromium is not installed.
 # Run with Debian's own /usr/bin/python3: only it sees Debian's python3-selenium.
 import functools
@@ -121,43 +123,63 @@ def plays_like_zebmap(browser, url, where):
 # Characters where code page 932 and other Shift-JIS tables part ways; the page shows them as the
 # editor does, with the message's line break.
 SHIFT_JIS_EDGES = 'あ～①＼∥－￢\n二行目'
-FLOWER_MESSAGE = '10'              # the sample's flower road, met on the third step down
-KEYS_BEFORE_FLOWERS = 'U U N R R R D D'
+GATE_ADDRESS = 'http://127.0.0.1:9/zebquest/'
 
 
-def world_with_edge_characters(work):
-    exported = work / 'world.json'
-    done = run('export', str(sample), str(exported))
-    if done.returncode != 0:
-        sys.exit('webplayer_test: zebmap export failed: ' + done.stderr)
-    world = json.loads(exported.read_text(encoding='utf-8'))
-    world['messages'][FLOWER_MESSAGE] = SHIFT_JIS_EDGES
-    exported.write_text(json.dumps(world, ensure_ascii=False), encoding='utf-8')
-    folder = work / 'edges'
+def tiny_world(work):
+    """An 11 x 11 road with a sign speaking SHIFT_JIS_EDGES above the start and a URL gate to its
+    right: the published folder and the map."""
+    objects = [[0] * 11 for _ in range(11)]
+    objects[4][5] = 1
+    objects[5][6] = 2
+    world = {
+        'map_size': 11,
+        'settings': {'world_name': 'ちいさな世界', 'gif_image': 'zebchip.gif', 'player_start': {'x': 5, 'y': 5},
+                     'game_over': {'x': 5, 'y': 5}, 'initial_life': 10},
+        'messages': {'10': SHIFT_JIS_EDGES, '11': GATE_ADDRESS + '\n_blank'},
+        'parts': {'background': [{'number': 1, 'kind': 'road', 'chip': {'x': 0, 'y': 0}}],
+                  'objects': [{'number': 1, 'kind': 'message', 'message': 10, 'chip': {'x': 0, 'y': 80}},
+                              {'number': 2, 'kind': 'url_gate', 'message': 11, 'chip': {'x': 40, 'y': 80}}]},
+        'layers': {'background': [[1] * 11 for _ in range(11)], 'objects': objects},
+    }
+    folder = work / 'tiny'
     folder.mkdir()
-    shutil.copy(sample.parent / world['settings']['gif_image'], folder)
-    done = run('import', str(exported), str(folder / 'zebmap.dat'))
+    (folder / 'tiny.json').write_text(json.dumps(world, ensure_ascii=False), encoding='utf-8')
+    shutil.copy(sample.parent / 'zebchip.gif', folder)
+    done = run('import', str(folder / 'tiny.json'), str(folder / 'tiny.dat'))
     if done.returncode != 0:
         sys.exit('webplayer_test: zebmap import failed: ' + done.stderr)
-    published = work / 'edges-site'
-    done = run('publish', str(folder / 'zebmap.dat'), str(published))
+    published = work / 'tiny-site'
+    done = run('publish', str(folder / 'tiny.dat'), str(published))
     if done.returncode != 0:
         sys.exit('webplayer_test: zebmap publish failed: ' + done.stderr)
-    return published
+    return published, folder / 'tiny.dat'
 
 
-def shows_texts_as_the_editor(browser, url):
+def talks_and_asks_as_the_player_expects(browser, url, map_path):
     problem = wait_for_page(browser, url)
-    check(problem is None, 'edge characters: the page shows a problem: ' + str(problem))
+    check(problem is None, 'tiny world: the page shows a problem: ' + str(problem))
     if problem is not None:
         return
-    browser.execute_script('window.zebplay.press(arguments[0])', KEYS_BEFORE_FLOWERS)
-    browser.find_element('tag name', 'body').send_keys(Keys.ARROW_DOWN)
+    check(browser.title == 'ちいさな世界', 'tiny world: the page is titled ' + repr(browser.title))
+    browser.execute_script('window.__opened = []; window.open = (...how) => { window.__opened.push(how); return null; }')
+    body = browser.find_element('tag name', 'body')
+    body.send_keys(Keys.ARROW_UP)
     shown = browser.execute_script('return document.getElementById("message-text").textContent')
-    check(shown == SHIFT_JIS_EDGES, 'edge characters: the message reads ' + repr(shown))
-    check(browser.find_element('id', 'message').is_displayed(), 'edge characters: the message box is hidden')
+    check(shown == SHIFT_JIS_EDGES, 'tiny world: the sign reads ' + repr(shown))
+    check(browser.find_element('id', 'message').is_displayed(), 'tiny world: the message box is hidden')
     browser.find_element('id', 'close').click()
-    check(not browser.find_element('id', 'message').is_displayed(), 'edge characters: the message stays open')
+    check(not browser.find_element('id', 'message').is_displayed(), 'tiny world: the message stays open')
+    body.send_keys('d')  # WASD: right, to the URL gate
+    check(browser.find_element('id', 'yes').is_displayed() and browser.find_element('id', 'no').is_displayed(),
+          'tiny world: the gate asks without はい/いいえ buttons')
+    body.send_keys('y')
+    opened = browser.execute_script('return window.__opened')
+    check(opened and opened[0][:2] == [GATE_ADDRESS, '_blank'], 'tiny world: はい opened ' + repr(opened))
+    state = browser.execute_script('return window.zebplay.state()')
+    expected = json.loads(run('play', str(map_path), '--keys', 'U R Y', '--json').stdout)
+    check(state == expected, 'tiny world: the state after the keys differs from zebmap play:\n  page   ' +
+          json.dumps(state, ensure_ascii=False) + '\n  zebmap ' + json.dumps(expected, ensure_ascii=False))
 
 
 def main():
@@ -172,7 +194,7 @@ def main():
         broken = work / 'broken'
         shutil.copytree(folder, broken)
         (broken / 'zebmap.dat').write_bytes(b'not a map')
-        edges = world_with_edge_characters(work)
+        tiny, tiny_map = tiny_world(work)
         pictureless = work / 'pictureless'
         shutil.copytree(folder, pictureless)
         for gif in pictureless.glob('*.gif'):
@@ -182,9 +204,9 @@ def main():
         server = serve(folder)
         servers.append(server)
         plays_like_zebmap(browser, 'http://127.0.0.1:%d/' % server.server_port, 'served folder')
-        server = serve(edges)
+        server = serve(tiny)
         servers.append(server)
-        shows_texts_as_the_editor(browser, 'http://127.0.0.1:%d/' % server.server_port)
+        talks_and_asks_as_the_player_expects(browser, 'http://127.0.0.1:%d/' % server.server_port, tiny_map)
         check(sorted(p.name for p in single.iterdir()) == ['index.html'], 'the single file is not alone')
         plays_like_zebmap(browser, (single / 'index.html').as_uri(), 'single file from the disk')
 
