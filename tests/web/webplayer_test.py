@@ -3,7 +3,7 @@
 # the same keys to the same state as `zebmap play --json`, from a web server and as a single file
 # opened from the disk; in a tiny world the keys, the message box, はい/いいえ and a URL gate's link
 # work, and a message shows あ～①＼∥－￢ and its line break as the editor holds them; a broken map and
-# a missing chip picture show their messages.
+# a missing chip picture show their messages, and so does a browser without WebAssembly.
 # Usage: webplayer_test.py ZEBMAP SOURCE_DIR. Exits 77 (skipped) where Chromium is not installed.
 # Run with Debian's own /usr/bin/python3: only it sees Debian's python3-selenium.
 import functools
@@ -218,6 +218,12 @@ def main():
             check(problem is not None and words in problem, name + ': the page says ' + repr(problem))
             if problem is not None:
                 check(browser.find_element('id', 'problem').text.startswith(words), name + ': the message is not shown')
+
+        # A browser without WebAssembly, as the page finds it.
+        browser.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': 'delete window.WebAssembly;'})
+        problem = wait_for_page(browser, 'http://127.0.0.1:%d/' % servers[0].server_port)
+        check(problem is not None and 'WebAssembly に対応していない' in problem,
+              'no WebAssembly: the page says ' + repr(problem))
     finally:
         if browser is not None:
             browser.quit()
