@@ -55,8 +55,11 @@
     return bytes;
   }
 
+  // A file name beside the page as a relative address: each part of its path escaped.
+  function addressOf(name) { return name.split('/').map(encodeURIComponent).join('/'); }
+
   async function fetchBytes(name) {
-    const response = await fetch(encodeURIComponent(name));
+    const response = await fetch(addressOf(name));
     if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
     return new Uint8Array(await response.arrayBuffer());
   }
@@ -244,6 +247,8 @@
 
   function onKey(event) {
     if (!engine || event.altKey || event.ctrlKey || event.metaKey) return;
+    // A focused button takes Enter and Space itself: handled here too, they would act twice.
+    if (event.target instanceof HTMLButtonElement && (event.key === 'Enter' || event.key === ' ')) return;
     const waiting = engine._zp_waiting();
     let handled = true;
     if (KEYS[event.key] && waiting === 0) step(DIRECTIONS[KEYS[event.key]]);
@@ -349,7 +354,7 @@
     started = performance.now();
     try {
       if (!pictureName) throw new Error('no picture');
-      const url = data ? 'data:image/gif;base64,' + data.picture : encodeURIComponent(pictureName);
+      const url = data ? 'data:image/gif;base64,' + data.picture : addressOf(pictureName);
       surfaces = makeSurfaces(await loadImage(url));
     } catch (error) {
       showProblem(pictureName ? 'チップ画像「' + pictureName + '」が読み込みできません。'
