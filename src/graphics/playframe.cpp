@@ -30,6 +30,8 @@ constexpr int kStatusStep = 40;  // a label line and a value line
 constexpr int kMessageMargin = 8;
 constexpr int kMessagePadding = 8;
 constexpr int kMessageMinLines = 3;
+constexpr int kAnswerButtonHeight = 24;
+constexpr int kAnswerRow = kAnswerButtonHeight + 4;
 
 const PartRecord& recordOf(std::span<const PartRecord> table, int number) {
     static const PartRecord none{};
@@ -95,10 +97,17 @@ int playBoxPlaceAt(QPoint pixel) {
     return 0;
 }
 
-QRect playMessageRect(const QString& message) {
+QRect playMessageRect(const QString& message, bool question) {
     const int lines = std::max<int>(kMessageMinLines, int(wrappedLines(message, kMessageTextWidth).size()));
-    const int height = std::min(kPlayViewPixels - 2 * kMessageMargin, lines * lineHeight() + 2 * kMessagePadding);
+    const int height = std::min(kPlayViewPixels - 2 * kMessageMargin,
+                                lines * lineHeight() + 2 * kMessagePadding + (question ? kAnswerRow : 0));
     return {kMessageMargin, kPlayViewPixels - kMessageMargin - height, kPlayViewPixels - 2 * kMessageMargin, height};
+}
+
+QRect playAnswerRowRect(const QString& message) {
+    const QRect box = playMessageRect(message, true);
+    return {box.x() + kMessagePadding, box.bottom() + 1 - kMessagePadding - kAnswerButtonHeight,
+            box.width() - 2 * kMessagePadding, kAnswerButtonHeight};
 }
 
 PlayFramePainter::PlayFramePainter(const ImageSet& images) : images_(images), cells_(images, kCellPixels) {}
@@ -159,9 +168,9 @@ void PlayFramePainter::drawPanel(QPainter& painter, const PlayScene& scene) cons
     drawTextAt(painter, left, kPlayFrameHeight - lineHeight() - 2, QStringLiteral("Esc 閉じる"));
 }
 
-void PlayFramePainter::drawMessage(QPainter& painter, const QString& message) const {
-    if (message.isEmpty()) return;
-    const QRect box = playMessageRect(message);
+void PlayFramePainter::drawMessage(QPainter& painter, const QString& message, bool question) const {
+    if (message.isEmpty() && !question) return;
+    const QRect box = playMessageRect(message, question);
     painter.fillRect(box, Qt::white);
     drawBox(painter, box.x(), box.y(), box.width(), box.height(), Qt::black);
     drawBox(painter, box.x() + 1, box.y() + 1, box.width() - 2, box.height() - 2, Qt::black);
@@ -178,7 +187,7 @@ void PlayFramePainter::drawMessage(QPainter& painter, const QString& message) co
 void PlayFramePainter::draw(QPainter& painter, const PlayScene& scene) const {
     drawView(painter, scene);
     drawPanel(painter, scene);
-    drawMessage(painter, scene.message);
+    drawMessage(painter, scene.message, scene.question);
 }
 
 QImage PlayFramePainter::frame(const PlayScene& scene) const {

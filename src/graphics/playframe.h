@@ -37,6 +37,7 @@ struct PlayScene {
     std::int64_t steps = 0;
     bool secondChips = false;  // the half second in which objects show their second chip
     QString message;           // the message or question that waits; empty: none
+    bool question = false;     // the message asks; its box keeps a row for the answer buttons
 };
 
 // Where the panel shows box place 1-12, in frame pixels; an empty rectangle for another number.
@@ -44,8 +45,11 @@ QRect playBoxPlaceRect(int place);
 // The box place (1-12) at a frame pixel; 0 elsewhere.
 int playBoxPlaceAt(QPoint pixel);
 // The message box over the view for `message`, in frame pixels: as wide as the view less a margin,
-// as high as its lines need, up to the whole view, resting on the view's lower edge.
-QRect playMessageRect(const QString& message);
+// as high as its lines (and a question's answer row) need, up to the whole view, resting on the
+// view's lower edge.
+QRect playMessageRect(const QString& message, bool question);
+// Where a question's box keeps its answer buttons: a row along the box's lower edge, inside it.
+QRect playAnswerRowRect(const QString& message);
 
 class PlayFramePainter {
 public:
@@ -59,7 +63,7 @@ public:
     // The parts of the frame, each in frame pixels.
     void drawView(QPainter& painter, const PlayScene& scene) const;
     void drawPanel(QPainter& painter, const PlayScene& scene) const;
-    void drawMessage(QPainter& painter, const QString& message) const;
+    void drawMessage(QPainter& painter, const QString& message, bool question) const;
 
 private:
     const ImageSet& images_;

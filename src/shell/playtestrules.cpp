@@ -31,7 +31,11 @@ void PlayKeyRecord::add(const std::string& key) {
 
 void PlayKeyRecord::step(char direction) { add(std::string(1, direction)); }
 void PlayKeyRecord::answer(bool yes) { add(yes ? "Y" : "N"); }
-void PlayKeyRecord::useItem(int place) { add("I" + std::to_string(place)); }
+void PlayKeyRecord::useItem(int place) {
+    std::string key(1, 'I');
+    key += std::to_string(place);
+    add(key);
+}
 
 void PlayKeyRecord::clear() {
     text_.clear();
