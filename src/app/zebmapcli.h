@@ -8,6 +8,7 @@
 #include <system_error>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "document/mapfile.h"
 
@@ -57,6 +58,12 @@ int writeReplacingFile(const std::filesystem::path& path, std::span<const unsign
 // The line for a file that could not be written, with the system's reason when there is one.
 void reportUnwritable(const std::filesystem::path& path, const std::error_code& reason, std::ostream& err);
 
+// Reads a whole file; none when it cannot be opened or read.
+std::optional<std::string> readTextFile(const std::filesystem::path& path);
+
+// Strict "A,B,…": exactly into.size() decimal integers separated by single commas, nothing else.
+bool parseNumberList(std::string_view text, std::span<int> into);
+
 // The subcommands.
 void addInfoCommand(CLI::App& app, CommandContext& context);
 void addConvertCommand(CLI::App& app, CommandContext& context);
@@ -66,5 +73,6 @@ void addReplaceCommand(CLI::App& app, CommandContext& context);
 void addExportCommand(CLI::App& app, CommandContext& context);
 void addImportCommand(CLI::App& app, CommandContext& context);
 void addRenderCommand(CLI::App& app, CommandContext& context);
+void addPlayCommand(CLI::App& app, CommandContext& context);
 
 }  // namespace zeb

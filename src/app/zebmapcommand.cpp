@@ -2,6 +2,9 @@
 #include "zebmapcommand.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "document/atomicfile.h"
@@ -49,6 +52,30 @@ int writeReplacingFile(const std::filesystem::path& path, std::span<const unsign
     if (writeFileReplacing(path, bytes, reason)) return kExitOk;
     reportUnwritable(path, reason, err);
     return kExitBadFile;
+}
+
+std::optional<std::string> readTextFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(text).str();
+}
+
+bool parseNumberList(std::string_view text, std::span<int> into) {
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    for (std::size_t i = 0; i < into.size(); ++i) {
+        if (i > 0) {
+            if (at == end || *at != ',') return false;
+            ++at;
+        }
+        const auto [next, error] = std::from_chars(at, end, into[i]);
+        if (error != std::errc()) return false;
+        at = next;
+    }
+    return at == end;
 }
 
 void addPinOption(CLI::App& command, std::optional<std::string>& pin) {
@@ -108,6 +135,7 @@ int runZebmap(std::span<const std::string> args, std::ostream& out, std::ostream
     addExportCommand(app, context);
     addImportCommand(app, context);
     addRenderCommand(app, context);
+    addPlayCommand(app, context);
 
     std::vector<const char*> argv{"zebmap"};
     for (const auto& a : args) argv.push_back(a.c_str());

@@ -1,9 +1,7 @@
 // zebmap import: a map data file from a world's JSON text, written as the editor saves it.
 #include <CLI/CLI.hpp>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "document/atomicfile.h"
 #include "document/mapcodec.h"
@@ -16,22 +14,13 @@ namespace {
 // Far above the JSON of the largest world (about 20 MB); a larger file is refused before it is read.
 constexpr std::uintmax_t kLargestJsonBytes = 256u << 20;
 
-std::optional<std::string> readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
-}
-
 int importWorld(const std::string& inPath, const std::string& outPath, std::ostream& err) {
     std::error_code error;
     if (std::filesystem::file_size(inPath, error) > kLargestJsonBytes && !error) {
         err << "zebmap: " << inPath << ": larger than 256 MiB, far more than any world's JSON\n";
         return kExitBadFile;
     }
-    auto json = readText(inPath);
+    auto json = readTextFile(inPath);
     if (!json) {
         err << "zebmap: " << inPath << ": cannot be opened for reading\n";
         return kExitBadFile;

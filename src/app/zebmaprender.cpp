@@ -1,7 +1,6 @@
 // zebmap render: a picture of the map (or a block of it) as PNG, drawn as the map view draws it.
 #include <CLI/CLI.hpp>
 
-#include <charconv>
 #include <thread>
 
 #include "document/atomicfile.h"
@@ -32,18 +31,7 @@ struct Region {
 // "X,Y,W,H": four decimal numbers.
 std::optional<Region> parseRegion(const std::string& text) {
     int v[4];
-    const char* at = text.data();
-    const char* end = text.data() + text.size();
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0) {
-            if (at == end || *at != ',') return std::nullopt;
-            ++at;
-        }
-        const auto [next, error] = std::from_chars(at, end, v[i]);
-        if (error != std::errc()) return std::nullopt;
-        at = next;
-    }
-    if (at != end) return std::nullopt;
+    if (!parseNumberList(text, v)) return std::nullopt;
     return Region{v[0], v[1], v[2], v[3]};
 }
 

@@ -8,6 +8,19 @@ namespace zeb::parts {
 
 enum class ListName { MoveAttribute, Passability, DoorType, UseAttribute };
 
+// The stored values the rules of play test for: each is the index of its entry in the list below.
+namespace listValue {
+inline constexpr int kStandsStill = 0;    // 動作属性 "静止"
+inline constexpr int kFollowsPlayer = 1;  // "プレーヤー追尾"
+inline constexpr int kRunsAway = 2;       // "逃げる"
+inline constexpr int kWanders = 3;        // "うろうろする"
+inline constexpr int kPassable = 1;       // 通行区分 "通り抜け可"
+inline constexpr int kKeyUsedUp = 0;      // 扉の種類 "鍵なくなる"
+inline constexpr int kKeyKept = 1;        // "鍵なくならない"
+inline constexpr int kClickToUse = 1;     // 使用属性 "クリックで使用可"
+inline constexpr int kNotUsedUp = 2;      // "使用しても無くならない"
+}  // namespace listValue
+
 inline constexpr std::array<std::string_view, 4> kMoveAttributeTexts{
     "静止", "プレーヤー追尾", "逃げる", "うろうろする"};
 inline constexpr std::array<std::string_view, 2> kPassabilityTexts{"通り抜け不可", "通り抜け可"};

@@ -84,16 +84,21 @@ private:
     void moveObjects();
     void show(std::string_view text);
     void ask(Asked asked, parts::PartFamily table, int part, CellPosition cell, std::string_view text);
+    void applyAnswer(bool yes);
+    void fight(int monster, CellPosition cell);
+    void jump(parts::PartFamily table, int gate, CellPosition cell);
+    void buy(int seller, CellPosition cell);
     void appearParts(const PartRecord& record, CellPosition from, int first, int last);
     void showMessageAndAppear(parts::PartFamily table, int part, CellPosition cell);
-    bool putInBox(int item, int wantedPlace, CellPosition cell, parts::PartFamily table, int part);
-    void changeLife(std::int64_t delta);
-    bool gameOverIfFallen(parts::PartFamily table, int part, CellPosition cell);
-    void gameOver(parts::PartFamily table, int part, CellPosition cell);
-    void applyAnswer(bool yes);
-    PlayEvent& log(EventKind kind, parts::PartFamily table, int part, CellPosition cell);
+    int putInBox(int item);
+    void removeFromBox(int place);
+    int placeOf(int item) const;
     bool holds(int item) const;
-    std::string systemText(int which) const;
+    void noticeClickItem(int item);
+    std::int32_t changeLife(std::int64_t delta);
+    void gameOver(parts::PartFamily table, int part, CellPosition cell);
+    PlayEvent& log(EventKind kind, parts::PartFamily table, int part, CellPosition cell);
+    std::string systemText(int control) const;
 
     PlayWorld world_;
     Player player_;

@@ -1,0 +1,141 @@
+// zebmap play: plays the world from a list of keys and prints what happened and where it ended.
+#include <CLI/CLI.hpp>
+
+#include "document/cp932.h"
+#include "play/playjson.h"
+#include "play/playkeys.h"
+#include "play/playlog.h"
+#include "play/playstate.h"
+#include "zebmapcli.h"
+
+namespace zeb {
+namespace {
+
+struct PlayOptions {
+    std::string map;
+    std::optional<std::string> pin;
+    std::optional<std::string> keys;
+    std::optional<std::string> keysFile;
+    std::optional<std::string> from;
+    std::uint64_t seed = 1;
+    bool json = false;
+};
+
+play::Direction directionOf(char letter) {
+    switch (letter) {
+        case 'U': return play::Direction::Up;
+        case 'D': return play::Direction::Down;
+        case 'L': return play::Direction::Left;
+        default: return play::Direction::Right;
+    }
+}
+
+// Messages are read and closed at once: the log keeps them.
+void closeMessages(play::PlayState& state) {
+    while (state.closeMessage()) {
+    }
+}
+
+// Plays the keys; false (with the reason on the error stream) at the first key that does not fit
+// what waits.
+bool playKeys(play::PlayState& state, const std::vector<play::PlayKey>& keys, CommandContext& context) {
+    using Type = play::PlayKey::Type;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const play::PlayKey& key = keys[i];
+        const bool question = state.waiting() == play::Waiting::Question;
+        if (question != (key.type == Type::Answer)) {
+            context.err << "zebmap: " << (question ? "a question waits for Y or N" : "no question waits for Y or N")
+                        << " at key " << i + 1 << "\n";
+            context.status = kExitUsage;
+            return false;
+        }
+        switch (key.type) {
+            case Type::Step: state.step(directionOf(key.letter)); break;
+            case Type::Answer: state.answer(key.letter == 'Y'); break;
+            case Type::UseItem: state.useItem(key.place); break;
+        }
+        closeMessages(state);
+    }
+    return true;
+}
+
+void printPlain(const play::PlayState& state, std::ostream& out) {
+    for (const play::PlayEvent& e : state.events()) out << cp932::toUtf8(play::eventLine(e, state.world())) << "\n";
+    const play::Player& p = state.player();
+    out << "x: " << p.cell.x << "\n"
+        << "y: " << p.cell.y << "\n"
+        << "life: " << p.life << "\n"
+        << "attack: " << p.attack << "\n"
+        << "defence: " << p.defence << "\n"
+        << "gold: " << p.gold << "\n"
+        << "box:";
+    for (std::int32_t item : p.box) out << " " << item;
+    out << "\n"
+        << "steps: " << p.steps << "\n"
+        << "game_overs: " << p.gameOvers << "\n"
+        << "waiting: " << (state.waiting() == play::Waiting::Question ? "question" : "none") << "\n";
+}
+
+void playWorld(const PlayOptions& options, CommandContext& context) {
+    std::string keyText = options.keys.value_or("");
+    if (options.keysFile) {
+        auto text = readTextFile(*options.keysFile);
+        if (!text) {
+            context.err << "zebmap: " << *options.keysFile << ": cannot be opened for reading\n";
+            context.status = kExitBadFile;
+            return;
+        }
+        keyText = std::move(*text);
+    }
+    const play::ParsedKeys keys = play::parsePlayKeys(keyText);
+    if (keys.error) {
+        context.err << "zebmap: --keys: " << *keys.error << "\n";
+        context.status = kExitUsage;
+        return;
+    }
+    int from[2] = {0, 0};
+    if (options.from && !parseNumberList(*options.from, from)) {
+        context.err << "zebmap: --from " << *options.from << ": give the cell as X,Y (column, row)\n";
+        context.status = kExitUsage;
+        return;
+    }
+
+    auto map = loadCommandMap(options.map, options.pin, context);
+    if (!map) return;
+    const World& world = map->world();
+    const CellPosition start = options.from ? CellPosition{from[0], from[1]} : world.playerStart;
+    if (start.x < 0 || start.y < 0 || start.x >= world.mapSize || start.y >= world.mapSize) {
+        context.err << "zebmap: the start cell " << start.x << "," << start.y << " lies outside the " << world.mapSize
+                    << " x " << world.mapSize << " map\n";
+        context.status = kExitUsage;
+        return;
+    }
+
+    play::PlayState state(world, start, options.seed);
+    if (!playKeys(state, keys.keys, context)) return;
+    if (options.json) context.out << play::stateJson(state) << "\n";
+    else printPlain(state, context.out);
+}
+
+}  // namespace
+
+void addPlayCommand(CLI::App& app, CommandContext& context) {
+    auto options = std::make_shared<PlayOptions>();
+    CLI::App* command = app.add_subcommand(
+        "play", "plays the world from a list of keys: prints every event, one line each, then where the player ended");
+    command->add_option("MAP", options->map, "the map data file")->required();
+    CLI::Option* keys = command->add_option(
+        "--keys", options->keys,
+        "U, D, L, R (a step), Y, N (the answer to the question that waits), I1 … I12 (use the item at that box "
+        "place); blanks, commas and line breaks between them are ignored. Messages close by themselves");
+    CLI::Option* keysFile = command->add_option("--keys-file", options->keysFile, "the keys, read from a file");
+    keys->excludes(keysFile);
+    command->add_option("--from", options->from, "the start cell X,Y (default: the world's start position)");
+    command->add_option("--seed", options->seed, "the seed of random choices and wandering objects")
+        ->capture_default_str();
+    command->add_flag("--json", options->json, "prints the final state and the events as one JSON object");
+    addPinOption(*command, options->pin);
+    command->callback([options, &context] { playWorld(*options, context); });
+}
+
+}  // namespace zeb
