@@ -40,6 +40,8 @@ public:
     // The frame as the window draws it now.
     QImage frame() const;
     QWidget& frameArea() const { return *area_; }
+    // The half second in which objects show their second chip.
+    bool showsSecondChips() const { return secondChips_; }
     QListWidget& log() const { return *log_; }
 
     // The player's actions, as the keys and clicks give them.

@@ -12,10 +12,12 @@
 #include "shell/commandids.h"
 #include "support/smallworld.h"
 #include "support/tempfolder.h"
+#include "support/zebmaprun.h"
 #include "ui/editortools.h"
 #include "ui/mainwindow.h"
 #include "ui/playtestlauncher.h"
 #include "ui/playtestwindow.h"
+#include "ui/widgetfields.h"
 #include "uitestsupport.h"
 
 namespace zeb {
@@ -35,6 +37,9 @@ protected:
         test::activate(&window);
         window.start((folder / "zebmap.dat").string());
         QApplication::processEvents();
+    }
+
+    void buildScene() {
         World& w = *window.session().doc.world;
         auto set = [&w](parts::PartFamily family, int number, int kind, int message) {
             PartRecord& r = parts::partTable(w, family)[number];
@@ -71,6 +76,7 @@ protected:
 };
 
 TEST_F(PlaytestTest, PlaysACopyAndLeavesTheEditorAsItWas) {
+    buildScene();
     const auto before = std::make_unique<World>(*window.session().doc.world);
     const bool unsaved = window.session().doc.unsavedChanges;
     const QString title = window.windowTitle();
@@ -78,7 +84,8 @@ TEST_F(PlaytestTest, PlaysACopyAndLeavesTheEditorAsItWas) {
     const std::size_t undoSteps = history.undoSteps(), redoSteps = history.redoSteps();
 
     PlaytestWindow& playtest = startPlaytest();
-    EXPECT_EQ(playtest.windowTitle().left(8), QStringLiteral("テストプレイ - "));
+    EXPECT_EQ(playtest.windowTitle(),
+              QStringLiteral("テストプレイ - ") + toQString(textOf(window.session().doc.world->worldName)));
     EXPECT_EQ(playtest.frameArea().size(), QSize(560, 440));
 
     test::pressKey(Qt::Key_Up);
@@ -112,6 +119,21 @@ TEST_F(PlaytestTest, PlaysACopyAndLeavesTheEditorAsItWas) {
     EXPECT_EQ(window.windowTitle(), title);
     EXPECT_EQ(history.undoSteps(), undoSteps);
     EXPECT_EQ(history.redoSteps(), redoSteps);
+}
+
+TEST_F(PlaytestTest, WindowShowsTheFrameThatZebmapPlayWrites) {
+    const std::string map = (folder / "zebmap.dat").string(), png = (folder / "frame.png").string();
+    const test::CommandRun run = test::zebmap({"play", map, "--keys", "D D L", "--frame", png});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    PlaytestWindow& playtest = startPlaytest();
+    for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Left}) test::pressKey(key);
+    ASSERT_EQ(playtest.keys().text(), "D D L\n");
+    ASSERT_TRUE(test::waitFor([&] { return !playtest.showsSecondChips(); }));
+    const QImage shown = playtest.frameArea().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage written = QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(written.size(), QSize(560, 440));
+    EXPECT_TRUE(shown == written);
 }
 
 }  // namespace
