@@ -45,7 +45,7 @@ TEST(PlaytestRules, KeyRecordReadsBackAsTheKeysPlayed) {
     const std::string& text = record.text();
     EXPECT_EQ(text.substr(0, 8), "U Y D N ");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);  // twenty keys a line
-    EXPECT_EQ(text.substr(text.size() - 4), " I12\n".substr(1));
+    EXPECT_EQ(text.substr(text.size() - 5), "\nI12\n");
     const play::ParsedKeys parsed = play::parsePlayKeys(text);
     ASSERT_FALSE(parsed.error) << *parsed.error;
     ASSERT_EQ(parsed.keys.size(), 21u);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "graphics/playframe.h"
+#include "graphics/viewmarks.h"
 #include "parts/kinds.h"
 #include "shell/commandids.h"
 #include "support/smallworld.h"
@@ -15,6 +16,8 @@
 #include "support/zebmaprun.h"
 #include "ui/editortools.h"
 #include "ui/mainwindow.h"
+#include "ui/overviewwindow.h"
+#include "ui/worldtools.h"
 #include "ui/playtestlauncher.h"
 #include "ui/playtestwindow.h"
 #include "ui/widgetfields.h"
@@ -83,6 +86,7 @@ TEST_F(PlaytestTest, PlaysACopyAndLeavesTheEditorAsItWas) {
     const History& history = window.tools().editBuffers().history();
     const std::size_t undoSteps = history.undoSteps(), redoSteps = history.redoSteps();
 
+    window.worldTools().setOverviewShown(true);
     PlaytestWindow& playtest = startPlaytest();
     EXPECT_EQ(playtest.windowTitle(),
               QStringLiteral("テストプレイ - ") + toQString(textOf(window.session().doc.world->worldName)));
@@ -90,7 +94,12 @@ TEST_F(PlaytestTest, PlaysACopyAndLeavesTheEditorAsItWas) {
 
     test::pressKey(Qt::Key_Up);
     EXPECT_EQ(playtest.play().player().cell.y, 2);
-    EXPECT_EQ(window.editor().state.playtestPlayer, (MapCell{3, 2}));  // the overview shows the player
+    // The overview shows the player.
+    EXPECT_EQ(window.editor().state.playtestPlayer, (MapCell{3, 2}));
+    OverviewWindow& overview = window.worldTools().overview();
+    const int px = overview.cellPixels();
+    const QImage shown = overview.viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixel(QPoint(3 * px, 2 * px) - overview.origin()), kPlaytestPlayerColour);
     test::pressKey(Qt::Key_Down);
     test::pressKey(Qt::Key_Right);  // the talker blocks and speaks
     ASSERT_EQ(playtest.play().waiting(), play::Waiting::Message);
