@@ -15,13 +15,6 @@
 
 namespace zeb {
 
-namespace {
-
-// The playtest window's frame is put this far right of and below the main window's.
-constexpr int kCascade = 40;
-
-}  // namespace
-
 PlaytestLauncher::PlaytestLauncher(MainWindow& window) : window_(window) {
     connect(window.commandAction(command::kPlaytest), &QAction::triggered, this, &PlaytestLauncher::playFromStart);
     connect(window.commandAction(command::kPlaytestHere), &QAction::triggered, this, &PlaytestLauncher::playFromHere);
@@ -41,8 +34,8 @@ PlaytestWindow& PlaytestLauncher::play(CellPosition start) {
                                    window_.toolOwner());
     playtest_->adjustSize();
     const FrameRect main = frameRectOf(window_);
-    const Point at = fitOnScreen({main.left + kCascade, main.top + kCascade}, frameSizeOf(*playtest_),
-                                 availableAreaOf(window_));
+    // Beside the main window, whose map view then shows the cells the log leads to.
+    const Point at = besideOf(main, frameSizeOf(*playtest_), availableAreaOf(window_));
     moveFrameTo(*playtest_, at);
     playtest_->show();
     playtest_->raise();

@@ -2,6 +2,8 @@
 #include "ui/playtestwindow.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -196,9 +198,16 @@ void PlaytestWindow::showState() {
     for (; eventsLogged_ < events.size(); ++eventsLogged_) {
         auto* item = new QListWidgetItem(toQString(play::eventLine(events[eventsLogged_], play_->world())), log_);
         item->setData(Qt::UserRole, qulonglong(eventsLogged_));
+        if (events[eventsLogged_].kind == play::EventKind::Link) openLink(events[eventsLogged_].text);
     }
     if (!events.empty()) log_->scrollToBottom();
     if (hooks_.playerMoved) hooks_.playerMoved(play_->player().cell);
+}
+
+void PlaytestWindow::openLink(std::string_view link) {
+    // The address, then the target frame after a blank, which a browser of today has no use for.
+    const std::string_view address = link.substr(0, link.find(' '));
+    QDesktopServices::openUrl(QUrl::fromUserInput(toQString(address)));
 }
 
 void PlaytestWindow::stepHeld() {

@@ -67,6 +67,8 @@ private:
     // After each action: the frame, the answer buttons, the new log entries, the overview.
     void showState();
     void stepHeld();
+    // A URL gate answered はい: the link opens in the browser.
+    void openLink(std::string_view link);
     void showLogEntry(QListWidgetItem* item);
 
     PlaytestHooks hooks_;
