@@ -10,7 +10,7 @@
 namespace zeb::play {
 
 enum class EventKind : std::uint8_t {
-    Message,        // the part's message was shown (`message`: its number)
+    Message,        // the part's message was shown (`message`: its number, `text`: the message)
     Yes,            // the question of the part was answered はい
     No,             // … いいえ
     BattleWon,      // `turns`, `damage` taken, `gold` gained, `item`: what the monster left on its cell

@@ -40,9 +40,10 @@ ParsedKeys parsePlayKeys(std::string_view text) {
                 break;
             }
             default: {
-                const bool printable = c > ' ' && c < 0x7F;
-                return refuse("key " + position + ": " + (printable ? "'" + std::string(1, c) + "'" : "a character") +
-                              " is not a key (U, D, L, R, Y, N or I1 … I12)");
+                std::string why = "key " + position + ": ";
+                if (c > ' ' && c < 0x7F) why.append("'").append(1, c).append("'");
+                else why.append("a character");
+                return refuse(why.append(" is not a key (U, D, L, R, Y, N or I1 … I12)"));
             }
         }
         parsed.keys.push_back(key);

@@ -11,6 +11,9 @@
 namespace zeb::play {
 namespace {
 
+// How much of a message's first line the log quotes.
+constexpr std::size_t kQuotedBytes = 60;
+
 // The pattern with each "{}" replaced by the next number, and each "{:+}" by it with its sign.
 std::string filled(std::string_view pattern, std::initializer_list<std::int64_t> numbers) {
     std::string out;
@@ -33,7 +36,13 @@ std::string filled(std::string_view pattern, std::initializer_list<std::int64_t>
 std::string detail(const PlayEvent& e) {
     namespace t = text;
     switch (e.kind) {
-        case EventKind::Message: return filled(t::kLogMessage, {e.message});
+        case EventKind::Message: {
+            const std::string_view text = e.text;
+            const std::string_view firstLine = cp932::cutToBytes(text.substr(0, text.find('\r')), kQuotedBytes);
+            std::string line = filled(t::kLogMessage, {e.message}) + cp932::toUtf8(firstLine);
+            if (firstLine.size() < text.size()) line += "…";
+            return line.append(t::kLogMessageEnd);
+        }
         case EventKind::Yes: return std::string(t::kLogYes);
         case EventKind::No: return std::string(t::kLogNo);
         case EventKind::BattleWon: return filled(t::kLogBattleWon, {e.turns, e.damage, e.gold});
@@ -69,10 +78,11 @@ std::string detail(const PlayEvent& e) {
 
 std::string eventLine(const PlayEvent& e, const PlayWorld& world) {
     const bool object = e.table == parts::PartFamily::Object;
-    std::string line = (object ? "o" : "m") + decimalText(e.part);
+    std::string line(object ? "o" : "m");
+    line += decimalText(e.part);
     const parts::KindInfo* kind = e.part == 0 ? nullptr : parts::findKind(e.table, world.part(e.table, e.part)[slot::kKind]);
     if (kind) line.append(" ").append(kind->name);
-    line += ": " + detail(e);
+    line.append(": ").append(detail(e));
     return cp932::fromUtf8(line);
 }
 

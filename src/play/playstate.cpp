@@ -51,6 +51,9 @@ int jumpCoordinate(int stored, int from) {
     return stored;
 }
 
+// A part number from a slot; a value no layer cell can hold (a file may keep up to 65535) is 0.
+int partNumber(std::int32_t stored) { return stored >= 0 && stored <= parts::kLastPartNumber ? stored : 0; }
+
 std::string cp932Text(std::string_view utf8) { return cp932::fromUtf8(utf8); }
 
 std::string withNumber(std::string_view pattern, std::int64_t number) {
@@ -234,7 +237,9 @@ void PlayState::showMessageAndAppear(PartFamily table, int part, CellPosition ce
         const std::string_view text = world_.message(r[slot::kMessage]);
         if (!text.empty()) {
             show(text);
-            log(EventKind::Message, table, part, cell).message = r[slot::kMessage];
+            PlayEvent& e = log(EventKind::Message, table, part, cell);
+            e.message = r[slot::kMessage];
+            e.text = text;
         }
     }
     if (makesPartsAppear(table, kind)) appearParts(r, cell, 0, parts::kAppearingEntries - 1);
@@ -275,6 +280,7 @@ void PlayState::gameOver(PartFamily table, int part, CellPosition cell) {
     PlayEvent& e = log(EventKind::GameOver, table, part, cell);
     e.to = world_.gameOver;
     e.life = player_.life;
+    // The player is told, or a sudden jump to the game-over position would look like a fault.
     show(cp932Text(text::kPlayGameOver));
 }
 
@@ -301,7 +307,8 @@ void PlayState::meetObject(int x, int y, int number, int depth) {
             if (r[ps::kListValue] == lv::kPassable) player_.cell = cell;
             return;
         case ok::kMessage: {
-            // A message character that reacts to an item speaks only to a player who holds it.
+            // A message character that reacts to an item speaks only to a player who holds it. Its
+            // waiting time holds nobody: the player is stopped by it anyway.
             const int item = r[ps::kItemNumber];
             if (item == 0 || holds(item)) showMessageAndAppear(table, number, cell);
             return;
@@ -324,6 +331,7 @@ void PlayState::meetObject(int x, int y, int number, int depth) {
             return;
         }
         case ok::kDoor: {
+            // A passable door is walked through like a passable object: it neither speaks nor opens.
             if (r[ps::kDoorPassability] == lv::kPassable) {
                 player_.cell = cell;
                 return;
@@ -369,6 +377,7 @@ void PlayState::meetObject(int x, int y, int number, int depth) {
         }
         case ok::kBuyer: {
             const std::string_view text = world_.message(r[slot::kMessage]);
+            // A buyer that names no item has nothing to buy.
             const int item = r[ps::kItemNumber];
             if (item != 0 && holds(item))
                 return ask(Asked::Sell, table, number, cell, text.empty() ? cp932Text(text::kPlaySellQuestion) : std::string(text));
@@ -380,6 +389,7 @@ void PlayState::meetObject(int x, int y, int number, int depth) {
         case ok::kUrlGate:
             return ask(Asked::Link, table, number, cell, systemText(systemMessagesId::kLinkConfirmation));
         case ok::kScoreDisplay: {
+            // The player's own attack and defence, as the status shows them, without the items.
             const std::int64_t score = std::int64_t{player_.life} * r[ps::kLife] + std::int64_t{player_.attack} * r[ps::kAttack] +
                                        std::int64_t{player_.defence} * r[ps::kDefence] + std::int64_t{player_.gold} * r[ps::kGold];
             std::string text(world_.message(r[slot::kMessage]));
@@ -393,7 +403,8 @@ void PlayState::meetObject(int x, int y, int number, int depth) {
             std::array<int, 10> choices{};
             std::uint32_t count = 0;
             for (int i = 0; i < 10; ++i)
-                if (const int part = r[static_cast<std::size_t>(ps::kFirstChoice + i)]; part != 0) choices[count++] = part;
+                if (const int part = partNumber(r[static_cast<std::size_t>(ps::kFirstChoice + i)]); part != 0)
+                    choices[count++] = part;
             if (count == 0 || depth >= kRandomChoiceDepth) return;
             const int chosen = choices[random_.below(count)];
             here = static_cast<std::int16_t>(chosen);
@@ -401,6 +412,7 @@ void PlayState::meetObject(int x, int y, int number, int depth) {
             return meetCell(x, y, depth + 1);
         }
         case ok::kTwoWayChoice:
+            // Without a message the question is asked all the same: only its answer acts.
             return ask(Asked::TwoWay, table, number, cell, world_.message(r[slot::kMessage]));
         case ok::kJumpGate: return jump(table, number, cell);
         default: return;  // a kind no table names blocks
@@ -454,7 +466,7 @@ void PlayState::fight(int number, CellPosition cell) {
     if (battle.monsterDamageTaken >= r[ps::kLife]) {
         changeLife(-battle.playerDamageTaken);
         player_.gold = clamped(std::int64_t{player_.gold} + r[ps::kGold]);
-        const int left = r[ps::kItemNumber];
+        const int left = partNumber(r[ps::kItemNumber]);
         world_.objectLayer[world_.cellIndex(cell.x, cell.y)] = static_cast<std::int16_t>(left);
         PlayEvent& e = log(EventKind::BattleWon, PartFamily::Object, number, cell);
         e.turns = *battle.turns;
@@ -535,6 +547,7 @@ void PlayState::applyAnswer(bool yes) {
     if (asked == Asked::TwoWay)
         return appearParts(r, cell, yes ? 0 : kYesEntries, yes ? kYesEntries - 1 : parts::kAppearingEntries - 1);
     if (!yes) return;
+    // A seller's or a buyer's parts appear when the trade is done, not at every meeting.
     switch (asked) {
         case Asked::None:
         case Asked::TwoWay: return;
@@ -555,6 +568,7 @@ void PlayState::applyAnswer(bool yes) {
         }
         case Asked::Link: {
             const parts::UrlMessage link = parts::splitUrlMessage(world_.message(r[slot::kMessage]));
+            // The address, and the target window after a blank when the gate names one.
             std::string text(link.url);
             if (!link.target.empty()) text.append(" ").append(link.target);
             log(EventKind::Link, table, number, cell).text = text;
@@ -569,7 +583,9 @@ void PlayState::applyAnswer(bool yes) {
             const std::string_view text = world_.message(r[slot::kMessage]);
             if (!text.empty()) {
                 show(text);
-                log(EventKind::Message, table, number, player_.cell).message = r[slot::kMessage];
+                PlayEvent& m = log(EventKind::Message, table, number, player_.cell);
+                m.message = r[slot::kMessage];
+                m.text = text;
             }
             appearParts(r, player_.cell, 0, parts::kAppearingEntries - 1);
             return;

@@ -7,9 +7,13 @@
 //   while (play.waiting() == Waiting::Message) { show(play.shownText()); play.closeMessage(); }
 //   if (play.waiting() == Waiting::Question) { ask(play.shownText()); play.answer(yes); }
 //   play.useItem(3);                        // a click on box place 3
-//   draw(play.world(), play.player());      // the changed world and the player
-//   for (const PlayEvent& e : play.events()) log(eventLine(e));   // playlog.h
+//   draw(play.world(), play.player());      // the changed world (layers, part records) and the player
+//   wait(play.holdTenths());                // a road's waiting time, before the next step
+//   for (const PlayEvent& e : play.events()) log(eventLine(e, play.world()));  // playlog.h
+//   stateJson(play);                        // playjson.h: what `zebmap play --json` prints
+// The events only grow: a caller that shows them as they come keeps how many it has shown.
 // Calls made while something waits that they cannot answer are refused and change nothing.
+// Texts are code page 932, as everywhere in the core; the start cell is expected on the map.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -48,7 +52,8 @@ public:
     PlayState(PlayWorld world, CellPosition start, std::uint64_t seed = 1);
 
     // One step of the player. False (and nothing happens) while a message or a question waits.
-    // A step off the map is taken but does nothing, and is not counted.
+    // A step off the map is taken but does nothing, and is not counted; a step that meets
+    // something that blocks is counted, and the moving objects move after it.
     bool step(Direction direction);
     // Closes the message that waits. False when none waits.
     bool closeMessage();
@@ -56,7 +61,8 @@ public:
     // must be closed first).
     bool answer(bool yes);
     // Uses the item at box place 1-12, as a click on the box does. False while something waits,
-    // for an empty place or an item that cannot be used; otherwise the use is asked for.
+    // for an empty place or an item that cannot be used; otherwise the use is asked for. Using an
+    // item is no step: nothing moves.
     bool useItem(int place);
 
     const Player& player() const { return player_; }

@@ -25,7 +25,8 @@ inline constexpr std::string_view kPlayScore = "スコア：{}";
 inline constexpr std::string_view kPlayGameOver = "ゲームオーバー";
 
 // The event log (one line per event, after the part's "o12 モンスター: ").
-inline constexpr std::string_view kLogMessage = "メッセージ {} を表示";
+inline constexpr std::string_view kLogMessage = "メッセージ {}「";  // then the first line of the text
+inline constexpr std::string_view kLogMessageEnd = "」";
 inline constexpr std::string_view kLogYes = "はい";
 inline constexpr std::string_view kLogNo = "いいえ";
 inline constexpr std::string_view kLogBattleWon = "{} ターンで勝利 (受けたダメージ {}, 所持金 {:+})";

@@ -43,6 +43,7 @@ void copyLayer(const Layer& layer, int size, std::vector<std::int16_t>& into) {
     const auto cells = static_cast<std::size_t>(size) * static_cast<std::size_t>(size);
     if (size == kMaxMapSize) {
         // The largest map's square is the whole layer, one block.
+        static_assert(sizeof(Layer) == sizeof(std::int16_t) * kMaxMapSize * kMaxMapSize, "rows lie end to end");
         into.assign(layer[0].data(), layer[0].data() + cells);
         return;
     }
