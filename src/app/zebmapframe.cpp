@@ -19,7 +19,11 @@ void ensureTextDrawing() {
     static char name[] = "zebmap";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's notes on starting without a desktop session (no runtime folder and the like) are no
+    // business of a script reading zebmap's output.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static QGuiApplication application(argc, argv);
+    qInstallMessageHandler(previous);
 }
 
 }  // namespace
