@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QEvent>
+#include <QTimer>
 
 #include "shell/commandids.h"
 #include "shell/playtestrules.h"
@@ -18,9 +20,28 @@ namespace zeb {
 PlaytestLauncher::PlaytestLauncher(MainWindow& window) : window_(window) {
     connect(window.commandAction(command::kPlaytest), &QAction::triggered, this, &PlaytestLauncher::playFromStart);
     connect(window.commandAction(command::kPlaytestHere), &QAction::triggered, this, &PlaytestLauncher::playFromHere);
+    window.installEventFilter(this);
 }
 
-PlaytestLauncher::~PlaytestLauncher() { delete playtest_; }
+PlaytestLauncher::~PlaytestLauncher() {
+    window_.removeEventFilter(this);
+    delete playtest_;
+}
+
+bool PlaytestLauncher::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::WindowStateChange && playtest_) {
+        if (window_.isMinimized()) {
+            hiddenWithMainWindow_ = playtest_->isVisible();
+            playtest_->hide();
+        } else if (hiddenWithMainWindow_) {
+            playtest_->show();
+            hiddenWithMainWindow_ = false;
+            // Over the tool windows, which the main window shows again after this.
+            QTimer::singleShot(0, playtest_, [shown = playtest_] { if (shown) shown->raise(); });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 PlaytestWindow& PlaytestLauncher::play(CellPosition start) {
     if (playtest_) playtest_->close();
