@@ -41,8 +41,8 @@ const PartRecord& recordOf(std::span<const PartRecord> table, int number) {
 QPoint chipOf(const PartRecord& record) { return {record[slot::kChipX], record[slot::kChipY]}; }
 
 QPoint objectChipOf(const PartRecord& record, bool second) {
-    const QPoint second_(record[parts::partSlot::kSecondChipX], record[parts::partSlot::kSecondChipY]);
-    return second ? second_ : chipOf(record);
+    if (!second) return chipOf(record);
+    return {record[parts::partSlot::kSecondChipX], record[parts::partSlot::kSecondChipY]};
 }
 
 const QFontMetrics& metrics() {
