@@ -19,6 +19,7 @@ struct PlayOptions {
     std::optional<std::string> from;
     std::uint64_t seed = 1;
     bool json = false;
+    std::optional<std::string> frame;
 };
 
 play::Direction directionOf(char letter) {
@@ -115,6 +116,7 @@ void playWorld(const PlayOptions& options, CommandContext& context) {
     if (!playKeys(state, keys.keys, context)) return;
     if (options.json) context.out << play::stateJson(state) << "\n";
     else printPlain(state, context.out);
+    if (options.frame) writePlayFrame(*map, state, *options.frame, context);
 }
 
 }  // namespace
@@ -134,6 +136,8 @@ void addPlayCommand(CLI::App& app, CommandContext& context) {
     command->add_option("--seed", options->seed, "the seed of random choices and wandering objects")
         ->capture_default_str();
     command->add_flag("--json", options->json, "prints the final state and the events as one JSON object");
+    command->add_option("--frame", options->frame,
+                        "writes the final view and panel, as the playtest window shows them, as a PNG picture");
     addPinOption(*command, options->pin);
     command->callback([options, &context] { playWorld(*options, context); });
 }

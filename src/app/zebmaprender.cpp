@@ -35,27 +35,6 @@ std::optional<Region> parseRegion(const std::string& text) {
     return Region{v[0], v[1], v[2], v[3]};
 }
 
-// Reads the chip picture as the editor does; on failure names the file that could not be read.
-bool loadPicture(const CommandMap& map, ImageSet& images, CommandContext& context) {
-    QuietHost host;
-    const std::filesystem::path& folder = map.session->folder;
-    if (images.loadImageSet(map.world(), folder, host)) return true;
-    const std::string gif = cp932::toUtf8(textOf(map.world().gifImageName));
-    const std::string bmp = cp932::toUtf8(textOf(map.world().bmpImageName));
-    if (images.gifOpenFailed()) {
-        if (gif.empty()) context.err << "zebmap: the map names no GIF chip picture\n";
-        else context.err << "zebmap: " << (folder / gif).string() << ": the chip picture cannot be opened\n";
-    } else if (bmp.empty()) {
-        context.err << "zebmap: " << (folder / gif).string()
-                    << ": the chip picture gives no picture, and the map names no BMP copy of it\n";
-    } else {
-        context.err << "zebmap: " << (folder / bmp).string() << ": the BMP copy of the chip picture cannot be read ("
-                    << (folder / gif).string() << " gives no picture)\n";
-    }
-    context.status = kExitBadFile;
-    return false;
-}
-
 void render(const RenderOptions& options, CommandContext& context) {
     MapPicture picture;
     picture.cellPixels = options.cell;
@@ -86,7 +65,7 @@ void render(const RenderOptions& options, CommandContext& context) {
     picture.cells = QRect(r.x, r.y, r.width, r.height);
 
     ImageSet images;
-    if (!loadPicture(*map, images, context)) return;
+    if (!loadChipPicture(*map, images, context)) return;
 
     ReplacingFile out(options.out);
     const ByteSink sink = [&out](std::span<const unsigned char> bytes) { return out.write(bytes); };
