@@ -1,4 +1,4 @@
-// Starting playtests from the menu and keeping the editor's overview on the player.
+// Starting playtests from the menu and keeping the editor's view and overview on the player.
 #include "ui/playtestlauncher.h"
 
 #include <QAction>
@@ -8,6 +8,7 @@
 
 #include "shell/commandids.h"
 #include "shell/playtestrules.h"
+#include "shell/viewnavigation.h"
 #include "ui/editortools.h"
 #include "ui/frameplacement.h"
 #include "ui/mainwindow.h"
@@ -85,6 +86,12 @@ void PlaytestLauncher::showPlayer(std::optional<CellPosition> cell) {
     auto& player = window_.editor().state.playtestPlayer;
     if (cell) player = MapCell{cell->x, cell->y};
     else player.reset();
+    // The editor's view follows the player: once the player walks out of it, it is centred on them
+    // again (not at every step, so the author's view does not jump about while they watch).
+    const EditorState& state = window_.editor().state;
+    if (cell && (cell->x < state.viewColumn || cell->x >= state.viewColumn + kViewCells ||
+                 cell->y < state.viewRow || cell->y >= state.viewRow + kViewCells))
+        centreViewOn(window_.editor(), cell->x, cell->y);
     window_.worldTools().viewChanged();
 }
 
