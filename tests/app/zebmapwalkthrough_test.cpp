@@ -70,7 +70,9 @@ TEST(ZebmapWalkthrough, PlaysTheAdventureToItsEndInTheVillage) {
             EXPECT_EQ(e["turns"], 6);
             EXPECT_EQ(e["damage"], 50);
         }
-        if (kind == "item_used") EXPECT_EQ(e["place"], 4);
+        if (kind == "item_used") {
+            EXPECT_EQ(e["place"], 4);
+        }
         if (kind == "jump" && m.cell.x == 36) {
             EXPECT_EQ(e["to_x"], kBeachLanding.x);
             EXPECT_EQ(e["to_y"], kBeachLanding.y);
@@ -90,7 +92,7 @@ std::unique_ptr<MapSession> loadSample(QuietHost& host) {
     return session;
 }
 
-TEST(ZebmapWalkthrough, TheFortsGuardFallsOnlyToTheSwordTheShopSells) {
+TEST(ZebmapWalkthrough, TheFortsGuardFallsOnlyToTheSwordTheForestsGoldBuys) {
     QuietHost host;
     auto session = loadSample(host);
     const World& w = *session->doc.world;
@@ -130,7 +132,9 @@ TEST(ZebmapWalkthrough, TheFortsGuardFallsOnlyToTheSwordTheShopSells) {
     const BattleResult with = fight(w.initialStatus.attack + w.objectParts[sword][ps::kAttack], w.initialStatus.defence);
     EXPECT_GE(with.monsterDamageTaken, guard[ps::kLife]) << "the sword is not enough";
     EXPECT_LT(with.playerDamageTaken, w.initialStatus.life);
+    const PartRecord& chest = w.objectParts[w.objectLayer[kForestChest.y][kForestChest.x]];
     EXPECT_LT(w.initialStatus.gold, seller[ps::kGold]) << "the sword is bought without the forest's gold";
+    EXPECT_GE(w.initialStatus.gold + parts::shownSignedAmount(chest[ps::kGold]), seller[ps::kGold]);
 }
 
 TEST(ZebmapWalkthrough, CheckFindsNothingInTheSampleWorld) {
