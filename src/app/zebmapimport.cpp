@@ -1,11 +1,10 @@
 // zebmap import: a map data file from a world's JSON text, written as the editor saves it.
 #include <CLI/CLI.hpp>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
+#include <string>
 
-#include "document/atomicfile.h"
+#include "document/inputfile.h"
 #include "document/mapcodec.h"
 #include "exchange/worldjson.h"
 #include "zebmapcli.h"
@@ -16,24 +15,14 @@ namespace {
 // Far above the JSON of the largest world (about 20 MB); a larger file is refused before it is read.
 constexpr std::uintmax_t kLargestJsonBytes = 256u << 20;
 
-std::optional<std::string> readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
-}
-
 int importWorld(const std::string& inPath, const std::string& outPath, std::ostream& err) {
-    std::error_code error;
-    if (std::filesystem::file_size(inPath, error) > kLargestJsonBytes && !error) {
-        err << "zebmap: " << inPath << ": larger than 256 MiB, far more than any world's JSON\n";
-        return kExitBadFile;
-    }
-    auto json = readText(inPath);
+    std::error_code reason;
+    const std::optional<std::string> json = readWholeInputFile(inPath, kLargestJsonBytes, reason);
     if (!json) {
-        err << "zebmap: " << inPath << ": cannot be opened for reading\n";
+        if (reason == std::errc::file_too_large)
+            err << "zebmap: " << inPath << ": larger than 256 MiB, far more than any world's JSON\n";
+        else
+            err << "zebmap: " << inPath << ": cannot be read: " << reason.message() << "\n";
         return kExitBadFile;
     }
     auto world = std::make_unique<World>();
