@@ -48,7 +48,8 @@ public:
     // A world that has no file of its own (a protected map opened without its PIN) is saved as Save as.
     void saveMap();
     void saveMapAs();
-    // After a map was opened: its autosave, when newer than the file, is offered back.
+    // After a map was opened: its autosave, when newer than the file, is offered back; a declined
+    // one is kept under a name of its own (keepDeclinedAutosave).
     void offerRecovery();
     void browserPreview();
     void setEditMode(EditMode mode);

@@ -78,23 +78,32 @@ TEST(AutosaveRecovery, EditorKilledWithUnsavedEditsOffersItsAutosaveAtTheNextSta
     for (const char* name : {"zebmap.dat", "zebchip.gif", "zebchip.bmp"})
         std::filesystem::copy_file(samples / name, folder / name);
     const auto mapBytes = test::readBytes(folder / "zebmap.dat");
-    const std::filesystem::path autosave = folder / "backup" / "zebmap.dat.autosave";
+    // Without a "backup" folder the autosave goes to the user's state folder, here one of the test's.
+    const std::string stateHome = "XDG_STATE_HOME=" + (folder / "state").string();
+    const std::filesystem::path autosaves = folder / "state" / "zebmk" / "autosave";
+    std::filesystem::path autosave;
+    auto findAutosave = [&] {
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(autosaves, error), end; !error && it != end; it.increment(error))
+            if (it->path().extension() == ".autosave") autosave = it->path();
+        return !autosave.empty();
+    };
 
     // The editor, in a process of its own: this test program again, running only the child below.
     const pid_t editor = spawn({"/proc/self/exe", "--gtest_filter=AutosaveRecoveryChild.*"},
                                {std::string(kChildMapVariable) + "=" + (folder / "zebmap.dat").string(),
-                                "ZEBMK_AUTOSAVE_SECONDS=1", "QT_QPA_PLATFORM=offscreen"},
+                                "ZEBMK_AUTOSAVE_SECONDS=1", "QT_QPA_PLATFORM=offscreen", stateHome},
                                folder / "editor.err");
     ASSERT_GT(editor, 0);
     const auto until = std::chrono::steady_clock::now() + 60s;
-    while (!std::filesystem::exists(autosave) && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(50ms);
+    while (!findAutosave() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(50ms);
     kill(editor, SIGKILL);
     int status = 0;
     waitpid(editor, &status, 0);
-    ASSERT_TRUE(std::filesystem::exists(autosave)) << fileText(folder / "editor.err");
+    ASSERT_TRUE(findAutosave()) << fileText(folder / "editor.err");
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "killed, not ended";
     EXPECT_EQ(test::readBytes(folder / "zebmap.dat"), mapBytes) << "the map file is as it was";
+    EXPECT_FALSE(std::filesystem::exists(folder / "backup")) << "the autosave never makes the backup folder";
 
     QuietHost quiet;
     auto written = std::make_unique<MapSession>(quiet);
@@ -103,7 +112,7 @@ TEST(AutosaveRecovery, EditorKilledWithUnsavedEditsOffersItsAutosaveAtTheNextSta
 
     // The next start, in the screenshot run, where messages are lines on standard error.
     const pid_t again = spawn({ZEB_ZEBMK, "--screenshot", (folder / "shot.png").string(), (folder / "zebmap.dat").string()},
-                              {}, folder / "zebmk.err");
+                              {stateHome}, folder / "zebmk.err");
     ASSERT_GT(again, 0);
     ASSERT_TRUE(endsWithin(again, 60s));
     const std::string said = fileText(folder / "zebmk.err");
