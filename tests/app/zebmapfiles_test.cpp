@@ -2,9 +2,7 @@
 // refused at once, and a file the user may not write is kept, whoever owns the folder.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,10 +16,9 @@
 #include "document/mapfile.h"
 #include "support/oldmapfile.h"
 #include "support/recordinghost.h"
+#include "support/spawn.h"
 #include "support/tempfolder.h"
 #include "support/zebmaprun.h"
-
-extern char** environ;
 
 namespace zeb {
 namespace {
@@ -130,24 +127,11 @@ TEST(FileTheUserMayNotWrite, IsKeptByEveryCommandThatWritesAndByTheEditorsSave) 
 
     const std::string uid = std::to_string(nobody->pw_uid), gid = std::to_string(nobody->pw_gid);
     const std::string variable = std::string(kChildFolderVariable) + "=" + own.string();
-    std::vector<std::string> arguments = {"setpriv", "--reuid=" + uid, "--regid=" + gid, "--clear-groups",
-                                          program.string(), "--gtest_filter=FileTheUserMayNotWriteChild.*"};
-    std::vector<std::string> environment = {variable};
-    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
-    std::vector<char*> argv, envp;
-    for (auto& a : arguments) argv.push_back(a.data());
-    for (auto& e : environment) envp.push_back(e.data());
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
     const std::filesystem::path said = folder / "child.txt";
-    posix_spawn_file_actions_addopen(&actions, 1, said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, "setpriv", &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ASSERT_EQ(failed, 0);
+    const pid_t pid = test::spawn({"setpriv", "--reuid=" + uid, "--regid=" + gid, "--clear-groups", program.string(),
+                                   "--gtest_filter=FileTheUserMayNotWriteChild.*"},
+                                  {variable}, said, test::StandardOutput::WithErrors);
+    ASSERT_GT(pid, 0);
     int status = 0;
     waitpid(pid, &status, 0);
     const std::string text = fileText(said);

@@ -2,9 +2,7 @@
 // was, and the next start of build/zebmk asks whether to restore it.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,13 +15,12 @@
 #include "document/mapfile.h"
 #include "shell/autosave.h"
 #include "shell/mapmouse.h"
+#include "support/spawn.h"
 #include "support/tempfolder.h"
 #include "ui/editortools.h"
 #include "ui/maparea.h"
 #include "ui/mainwindow.h"
 #include "uitestsupport.h"
-
-extern char** environ;
 
 namespace zeb {
 namespace {
@@ -32,27 +29,6 @@ using namespace std::chrono_literals;
 
 // Set only in the child this test starts: the map the child edits until it is killed.
 constexpr const char* kChildMapVariable = "ZEB_TEST_AUTOSAVE_CHILD_MAP";
-
-// Starts a program with extra environment variables; its standard error goes to `errorFile`, its
-// standard output nowhere.
-pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment,
-            const std::filesystem::path& errorFile) {
-    std::vector<std::string> environment(extraEnvironment);
-    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
-    std::vector<char*> argv, envp;
-    for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    for (const auto& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return failed ? -1 : pid;
-}
 
 // Waits for the process to end by itself; kills it when it takes longer than `limit`.
 bool endsWithin(pid_t pid, std::chrono::seconds limit) {
@@ -90,7 +66,7 @@ TEST(AutosaveRecovery, EditorKilledWithUnsavedEditsOffersItsAutosaveAtTheNextSta
     };
 
     // The editor, in a process of its own: this test program again, running only the child below.
-    const pid_t editor = spawn({"/proc/self/exe", "--gtest_filter=AutosaveRecoveryChild.*"},
+    const pid_t editor = test::spawn({"/proc/self/exe", "--gtest_filter=AutosaveRecoveryChild.*"},
                                {std::string(kChildMapVariable) + "=" + (folder / "zebmap.dat").string(),
                                 "ZEBMK_AUTOSAVE_SECONDS=1", "QT_QPA_PLATFORM=offscreen", stateHome},
                                folder / "editor.err");
@@ -111,7 +87,7 @@ TEST(AutosaveRecovery, EditorKilledWithUnsavedEditsOffersItsAutosaveAtTheNextSta
     EXPECT_EQ(written->doc.world->objectLayer[5][5], 3) << "the unsaved edit is in the autosave";
 
     // The next start, in the screenshot run, where messages are lines on standard error.
-    const pid_t again = spawn({ZEB_ZEBMK, "--screenshot", (folder / "shot.png").string(), (folder / "zebmap.dat").string()},
+    const pid_t again = test::spawn({ZEB_ZEBMK, "--screenshot", (folder / "shot.png").string(), (folder / "zebmap.dat").string()},
                               {stateHome}, folder / "zebmk.err");
     ASSERT_GT(again, 0);
     ASSERT_TRUE(endsWithin(again, 60s));
