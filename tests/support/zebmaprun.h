@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -40,6 +41,9 @@ inline std::string readAll(std::FILE* file) {
 }
 }  // namespace detail
 
+// The status of a child whose zebmap threw.
+inline constexpr int kUncaughtException = 125;
+
 // zebmap in a forked child: killed when it has not ended within `limit`, and given 1 GiB of memory
 // at most. A child that did not exit by itself gives status -1 and says why on `err`.
 inline CommandRun zebmapInChild(std::vector<std::string> args, std::chrono::seconds limit = std::chrono::seconds(5)) {
@@ -50,8 +54,16 @@ inline CommandRun zebmapInChild(std::vector<std::string> args, std::chrono::seco
     if (pid == 0) {
         const rlimit memory{1ul << 30, 1ul << 30};
         setrlimit(RLIMIT_DATA, &memory);
+        // Nothing may leave the child but its exit: an exception would go on to run the parent's tests.
         std::ostringstream out, err;
-        const int status = runZebmap(args, out, err);
+        int status = kUncaughtException;
+        try {
+            status = runZebmap(args, out, err);
+        } catch (const std::exception& e) {
+            err << "[uncaught exception: " << e.what() << "]";
+        } catch (...) {
+            err << "[uncaught exception]";
+        }
         std::fwrite(out.str().data(), 1, out.str().size(), outFile);
         std::fwrite(err.str().data(), 1, err.str().size(), errFile);
         std::fflush(nullptr);
