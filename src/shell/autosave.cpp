@@ -28,17 +28,13 @@ constexpr std::size_t kKeptTailOfPath = 180;
 // Names tried for a kept autosave of one time before giving up.
 constexpr int kKeptNameTries = 100;
 
-std::tm localTime(fs::file_time_type when) {
+// A file's time in local time, written with strftime's `format`.
+std::string timeText(fs::file_time_type when, const char* format) {
     const auto system = std::chrono::file_clock::to_sys(when);
     const std::time_t t = std::chrono::system_clock::to_time_t(
         std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
     std::tm local{};
     localtime_r(&t, &local);
-    return local;
-}
-
-std::string timeText(fs::file_time_type when, const char* format) {
-    const std::tm local = localTime(when);
     char buffer[32];
     std::strftime(buffer, sizeof buffer, format, &local);
     return buffer;
