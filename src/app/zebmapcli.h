@@ -63,12 +63,6 @@ int writeReplacingFile(const std::filesystem::path& path, std::span<const unsign
 // The line for a file that could not be written, with the system's reason when there is one.
 void reportUnwritable(const std::filesystem::path& path, const std::error_code& reason, std::ostream& err);
 
-// Reads a whole file; none when it cannot be opened or read.
-std::optional<std::string> readTextFile(const std::filesystem::path& path);
-
-// Strict "A,B,…": exactly into.size() decimal integers separated by single commas, nothing else.
-bool parseNumberList(std::string_view text, std::span<int> into);
-
 // Reads the map's chip picture from its folder as the editor does; on failure names the file that
 // could not be read and sets the bad-file status.
 bool loadChipPicture(const CommandMap& map, ImageSet& images, CommandContext& context);

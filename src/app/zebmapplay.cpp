@@ -2,14 +2,19 @@
 #include <CLI/CLI.hpp>
 
 #include "document/cp932.h"
+#include "document/inputfile.h"
 #include "play/playjson.h"
 #include "play/playkeys.h"
 #include "play/playlog.h"
 #include "play/playstate.h"
 #include "zebmapcli.h"
+#include "zebmapnumbers.h"
 
 namespace zeb {
 namespace {
+
+// A keys file is a few letters a step; anything this large is not one.
+constexpr std::uintmax_t kLargestKeysBytes = 64u << 20;
 
 struct PlayOptions {
     std::string map;
@@ -80,9 +85,10 @@ void printPlain(const play::PlayState& state, std::ostream& out) {
 void playWorld(const PlayOptions& options, CommandContext& context) {
     std::string keyText = options.keys.value_or("");
     if (options.keysFile) {
-        auto text = readTextFile(*options.keysFile);
+        std::error_code reason;
+        auto text = readWholeInputFile(*options.keysFile, kLargestKeysBytes, reason);
         if (!text) {
-            context.err << "zebmap: " << *options.keysFile << ": cannot be opened for reading\n";
+            context.err << "zebmap: " << *options.keysFile << ": cannot be read: " << reason.message() << "\n";
             context.status = kExitBadFile;
             return;
         }
@@ -94,8 +100,8 @@ void playWorld(const PlayOptions& options, CommandContext& context) {
         context.status = kExitUsage;
         return;
     }
-    int from[2] = {0, 0};
-    if (options.from && !parseNumberList(*options.from, from)) {
+    std::optional<std::pair<int, int>> from;
+    if (options.from && !(from = parseCellPair(*options.from))) {
         context.err << "zebmap: --from " << *options.from << ": give the cell as X,Y (column, row)\n";
         context.status = kExitUsage;
         return;
@@ -104,7 +110,7 @@ void playWorld(const PlayOptions& options, CommandContext& context) {
     auto map = loadCommandMap(options.map, options.pin, context);
     if (!map) return;
     const World& world = map->world();
-    const CellPosition start = options.from ? CellPosition{from[0], from[1]} : world.playerStart;
+    const CellPosition start = from ? CellPosition{from->first, from->second} : world.playerStart;
     if (start.x < 0 || start.y < 0 || start.x >= world.mapSize || start.y >= world.mapSize) {
         context.err << "zebmap: the start cell " << start.x << "," << start.y << " lies outside the " << world.mapSize
                     << " x " << world.mapSize << " map\n";

@@ -9,6 +9,7 @@
 #include "graphics/imageset.h"
 #include "graphics/maprender.h"
 #include "zebmapcli.h"
+#include "zebmapnumbers.h"
 
 namespace zeb {
 
@@ -24,23 +25,12 @@ struct RenderOptions {
     bool marker = false;
 };
 
-struct Region {
-    int x, y, width, height;
-};
-
-// "X,Y,W,H": four decimal numbers.
-std::optional<Region> parseRegion(const std::string& text) {
-    int v[4];
-    if (!parseNumberList(text, v)) return std::nullopt;
-    return Region{v[0], v[1], v[2], v[3]};
-}
-
 void render(const RenderOptions& options, CommandContext& context) {
     MapPicture picture;
     picture.cellPixels = options.cell;
     picture.layers = {options.layers != "objects", options.layers != "background", options.marker};
     picture.grid = options.grid;
-    std::optional<Region> region;
+    std::optional<world::CellRegion> region;
     if (options.region) {
         region = parseRegion(*options.region);
         if (!region || region->width < 1 || region->height < 1) {
@@ -54,7 +44,7 @@ void render(const RenderOptions& options, CommandContext& context) {
     auto map = loadCommandMap(options.map, options.pin, context);
     if (!map) return;
     const int size = map->world().mapSize;
-    const Region r = region.value_or(Region{0, 0, size, size});
+    const world::CellRegion r = region.value_or(world::CellRegion{0, 0, size, size});
     // Compared in 64 bits: a wild width must not wrap around.
     if (r.x < 0 || r.y < 0 || std::int64_t(r.x) + r.width > size || std::int64_t(r.y) + r.height > size) {
         context.err << "zebmap: --region " << *options.region << " reaches outside the " << size << " x " << size
