@@ -1,4 +1,5 @@
-// Paint time of the map view with an object in every cell and the player marker, and of a palette.
+// Paint time of the map view with an object in every cell and the player marker, of a palette, and
+// of the playtest's view and frame beside the map view's cells as their yardstick.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include "graphics/imageset.h"
 #include "graphics/mapview.h"
 #include "graphics/palettepainter.h"
+#include "graphics/playframe.h"
 
 namespace {
 
@@ -99,6 +101,66 @@ void BM_PalettePaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PalettePaint)->Unit(benchmark::kMicrosecond);
+
+// The playtest draws the same 121 cells as the map view, from the played copy's layers.
+PlayScene fullPlayScene(const World& world) {
+    PlayScene scene;
+    scene.mapSize = kMaxMapSize;  // the layers' rows are kMaxMapSize cells apart
+    scene.backgroundLayer = {&world.backgroundLayer[0][0], std::size_t(kMaxMapSize) * kMaxMapSize};
+    scene.objectLayer = {&world.objectLayer[0][0], std::size_t(kMaxMapSize) * kMaxMapSize};
+    scene.backgroundParts = world.backgroundParts;
+    scene.objectParts = world.objectParts;
+    scene.player = {5, 5};
+    for (int i = 0; i < kPlayBoxPlaces; ++i) scene.box[std::size_t(i)] = 1 + i;
+    return scene;
+}
+
+// The yardstick of the playtest's view: the map view's own 121 cells, without grid or mode bar.
+void BM_MapViewCells(benchmark::State& state) {
+    ensureApplication();
+    auto world = fullWorld();
+    EditorState editor;
+    PointerState pointer;
+    QImage frame(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&frame);
+        drawCells(painter, MapViewScene{*world, benchImages(), editor, pointer});
+        painter.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(BM_MapViewCells)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayViewPaint(benchmark::State& state) {
+    ensureApplication();
+    auto world = fullWorld();
+    const PlayScene scene = fullPlayScene(*world);
+    const PlayFramePainter painter(benchImages());
+    QImage frame(kPlayFrameWidth, kPlayFrameHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&frame);
+        painter.drawView(p, scene);
+        p.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(BM_PlayViewPaint)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayFramePaint(benchmark::State& state) {
+    ensureApplication();
+    auto world = fullWorld();
+    PlayScene scene = fullPlayScene(*world);
+    scene.message = QStringLiteral("宝箱を見つけた。\n中には 30 ゴールド入っていた。");
+    const PlayFramePainter painter(benchImages());
+    QImage frame(kPlayFrameWidth, kPlayFrameHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&frame);
+        painter.draw(p, scene);
+        p.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(BM_PlayFramePaint)->Unit(benchmark::kMicrosecond);
 
 void BM_ImageSetBuild(benchmark::State& state) {
     QImage picture(400, 800, QImage::Format_RGB32);

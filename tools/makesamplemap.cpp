@@ -1,6 +1,13 @@
 // Writes the sample world mapdata/zebmap.dat through the editor's own core, so it is exactly what
 // the editor would save. It uses every object kind and every background kind, with their texts, over
 // the chip picture that makechippicture draws. Run: build/makesamplemap mapdata
+//
+// It is also a short adventure, which mapdata/walkthrough.keys plays to the end: the villager by the
+// start sends the player east over the bridge; in the forest lie the fort's key and a chest of gold,
+// enough for the steel sword in the village shop. The key opens the fort's door (and is kept for the
+// key gate inside); the skeleton guard can be beaten only with the sword, and it leaves a scroll whose
+// spell breaks the rock before the back room, where a portal leads to the beach. There the fisherman
+// offers a way home.
 #include <cstdio>
 #include <initializer_list>
 #include <iterator>
@@ -71,6 +78,7 @@ enum Object : int {
     kVillagerTalk = 1, kElderTalk, kSwordSeller, kShieldBuyer, kLockedDoor, kSmallKey, kGoldChest, kSteelSword,
     kIronShield, kHealingPotion, kBlueSlime, kCaveBat, kSkeletonGuard, kRedDragon, kForestGhost, kScoreBoard,
     kLuckyDice, kRestQuestion, kHomePortal, kGuestBook, kBoulder, kShrub, kWoodBarrel, kPoisonMushroom, kVillageWell,
+    kRockScroll, kBeachPortal, kFisherman,
 };
 
 void makeParts(World& w) {
@@ -102,18 +110,26 @@ void makeParts(World& w) {
         .appear(0, kFloor, relative(0), relative(0), true);
 
     obj(kVillagerTalk, ok::kMessage, kVillager)
-        .message("ようこそ、ゼブの村へ！\r\n川の向こうの森には、夜な夜な幽霊が出るそうだよ。");
+        .message("ようこそ、ゼブの村へ！\r\n"
+                 "東の砦に骸骨の番兵が居座って、村の者は困っているんだ。\r\n"
+                 "砦の扉の鍵は、橋を渡った先の森に落ちているらしい。\r\n"
+                 "番兵は手ごわいから、村の店で鋼の剣を買ってから行くといいよ。");
     obj(kElderTalk, ok::kMessage, kElder)
-        .message("東の砦にはドラゴンが住みついておる。\r\n砦の門を開ける鍵は、南の浜辺に流れ着いたと聞く。");
+        .message("砦の奥にはドラゴンが眠っておる。決して起こしてはならんぞ。\r\n"
+                 "北の森には、夜な夜な幽霊が出るそうじゃ。");
     obj(kSwordSeller, ok::kSeller, kSeller)
-        .message("鋼の剣はいかがかね？50ゴールドだよ。")
+        .message("鋼の剣はいかがかね？100ゴールドだよ。")
         .set(ps::kItemNumber, kSteelSword)
-        .set(ps::kGold, 50);
+        .set(ps::kGold, 100);
     obj(kShieldBuyer, ok::kBuyer, kBuyer)
         .message("鉄の盾なら30ゴールドで買い取るよ。")
         .set(ps::kItemNumber, kIronShield)
         .set(ps::kGold, 30);
-    obj(kLockedDoor, ok::kDoor, kDoor).message("鍵で扉を開けた。").set(ps::kItemNumber, kSmallKey);
+    // The door keeps the key: the key gate inside the fort asks for it again.
+    obj(kLockedDoor, ok::kDoor, kDoor)
+        .message("鍵で砦の扉を開けた。")
+        .set(ps::kItemNumber, kSmallKey)
+        .set(ps::kListValue, parts::listValue::kKeyKept);
     obj(kSmallKey, ok::kItem, kKey).message("小さな鍵を手に入れた。").set(ps::kItemBoxPosition, 1);
     obj(kGoldChest, ok::kStatusChange, kChest).message("宝箱を開けた！\r\n100ゴールド手に入れた。").set(ps::kGold, 100);
     obj(kSteelSword, ok::kItem, kSword)
@@ -135,7 +151,9 @@ void makeParts(World& w) {
     };
     monster(kBlueSlime, kSlime, "スライムが現れた！", 20, 8, 2, 5);
     monster(kCaveBat, kBat, "コウモリが飛びかかってきた！", 30, 12, 4, 8).set(ps::kMoveAttribute, 3);
-    monster(kSkeletonGuard, kSkeleton, "骸骨の番兵が立ちはだかった！", 60, 20, 10, 20);
+    // Without the steel sword the guard takes no damage; with it the player wins in 6 turns, 50 life down.
+    monster(kSkeletonGuard, kSkeleton, "骸骨の番兵をやっつけた！\r\n番兵は古い巻物を落とした。", 60, 20, 10, 20)
+        .set(ps::kItemNumber, kRockScroll);
     monster(kRedDragon, kDragon, "ドラゴンが炎を吐いた！", 300, 45, 25, 500).set(ps::kItemNumber, kGoldChest);
     monster(kForestGhost, kGhost, "ひゅ～どろどろ……", 45, 16, 12, 15).set(ps::kMoveAttribute, 3);
     obj(kScoreBoard, ok::kScoreDisplay, kScoreTablet)
@@ -155,7 +173,7 @@ void makeParts(World& w) {
         .message("ここで一休みしていきますか？")
         .appear(0, kHealingPotion, relative(1), relative(0), false)
         .appear(5, kBlueSlime, relative(0), relative(1), false);
-    obj(kHomePortal, ok::kJumpGate, kPortal).set(ps::kDestinationX, 9).set(ps::kDestinationY, 8);
+    obj(kHomePortal, ok::kJumpGate, kPortal).set(ps::kDestinationX, 10).set(ps::kDestinationY, 7);
     obj(kGuestBook, ok::kUrlGate, kLetter).message("http://example.com/zebquest/guestbook.html\r\n_blank");
     obj(kBoulder, ok::kNormal, kRock);
     obj(kShrub, ok::kNormal, kBush).set(ps::kListValue, 1);  // one can walk through a bush
@@ -164,6 +182,21 @@ void makeParts(World& w) {
         .message("毒キノコを食べてしまった！生命力が10減った。")
         .set(ps::kLife, parts::encodeSignedAmount(-10));
     obj(kVillageWell, ok::kNormal, kWell);
+    // Its parts appear where it is taken too, so the spell reaches the cell below: empty floor where
+    // the guard dropped it, the rock before the fort's back room where the player reads it.
+    obj(kRockScroll, ok::kItem, kLetter)
+        .message("岩くだきの巻物だ。\r\n「この呪文を唱えれば、すぐ南の岩は砕け散る。」")
+        .set(ps::kItemBoxPosition, 4)
+        .set(ps::kListValue, parts::listValue::kClickToUse)
+        .appear(0, 0, relative(0), relative(1), false);
+    obj(kBeachPortal, ok::kJumpGate, kPortal).set(ps::kDestinationX, 14).set(ps::kDestinationY, 23);
+    // YES puts the portal home below him; NO leaves a potion above him for the road.
+    obj(kFisherman, ok::kTwoWayChoice, kVillager)
+        .message("浜辺の漁師だ。\r\n"
+                 "「砦の番兵をやっつけたって？そいつはたいしたもんだ！\r\n"
+                 "村まで帰る魔法陣を出してやろうか？」")
+        .appear(0, kHomePortal, relative(0), relative(1), false)
+        .appear(5, kHealingPotion, relative(0), relative(-1), false);
 }
 
 // The world is drawn as text, one character a cell; the legends say which part each character is.
@@ -176,20 +209,20 @@ constexpr const char* kGround[] = {
     "T.#ccc#....#___#..~~.....T.^^^^^^^^^^^^T",  // 3
     "T.#ccc#..*.#___#..~~..T......^^..^^^^^^T",  // 4
     "T.##_##....##_##..~~.....T..........^^^T",  // 5
-    "T...=....P...=....~~...................T",  // 6
+    "T...=....P...=....~~TTTTTTTTTTTTTTTTTTTT",  // 6
     "T=================bb===============....T",  // 7
-    "T...*...=.........~~.....T.....WWWKWWWWT",  // 8
-    "T.ffffff=.........~~...T.......W,,,,,,WT",  // 9
-    "T.f****f=...*.....~~.....T.....W,,,,,,WT",  // 10
-    "T.f****f=.........~~..T....T...WW,WWW,WT",  // 11
-    "T.ffffff=......O..~~....*......W,,,,,,WT",  // 12
-    "T.......=.........~~..TT..T....W,,,,,,WT",  // 13
-    "T..*....=....*....~~.........T.W,WWW,WWT",  // 14
-    "T.......=.........~~.....T.....W,,,,,,WT",  // 15
-    "T..T....=.....T...~~...T.......W,,,,,,WT",  // 16
-    "T.......=.........~~.....T.....WWWWW,,WT",  // 17
-    "T...T...=.........~~...........W,,,,,,WT",  // 18
-    "T.......=..T......~~..TTTTTTT..W,,,,,hWT",  // 19
+    "T...*...=.........~~...T.TT.T..WWW,WWWWT",  // 8
+    "T.ffffff=.........~~.T.T.TTT.T.W,,,,,,WT",  // 9
+    "T.f****f=...*.....~~TT.T.TT..T.W,,,,,,WT",  // 10
+    "T.f****f=.........~~.TTT.T.T.T.WW,WWWWWT",  // 11
+    "T.ffffff=......O..~~..T.....TT.W,,,,,,WT",  // 12
+    "T.......=.........~~.TTTTT.TT*.W,,,,,,WT",  // 13
+    "T..*....=....*....~~...T.....T.WWWWWKWWT",  // 14
+    "T.......=.........~~.T..T*.T...W,,,,,,WT",  // 15
+    "T..T....=.....T...~~...T..T....W,,,,,,WT",  // 16
+    "T.......=.........~~.T...T..T..WWWWW,WWT",  // 17
+    "T...T...=.........~~...T....T..W,,,,,,WT",  // 18
+    "T.......=..T......~~..TTT.TTT..W,,,,,hWT",  // 19
     "T.......=.........~~..T.....T..WWWWWWWWT",  // 20
     "T..*....=....*....~~..T.....T..........T",  // 21
     "Tsssssssssssssssss~~~~T.....T..........T",  // 22
@@ -205,27 +238,27 @@ constexpr const char* kThings[] = {
     "                                        ",  // 0
     "                          G             ",  // 1
     "                                        ",  // 2
-    "    e        $                          ",  // 3
-    "   o                      B             ",  // 4
-    "                              r         ",  // 5
-    "      v       y     u                   ",  // 6
+    "    e        $        G                 ",  // 3
+    "   o                       B            ",  // 4
+    "                              r  B      ",  // 5
+    "          v   y                         ",  // 6
     "                                        ",  // 7
-    "           m          m                 ",  // 8
-    "                                        ",  // 9
-    "    w                  u           B    ",  // 10
-    "              M                         ",  // 11
-    "                                 X      ",  // 12
-    "                           G            ",  // 13
-    "          S          r              D   ",  // 14
+    "           m          m           D     ",  // 8
+    "                    u                   ",  // 9
+    "    w                   k               ",  // 10
+    "              M                  X      ",  // 11
+    "                           C            ",  // 12
+    "                                        ",  // 13
+    "                     r                  ",  // 14
     "                                 +      ",  // 15
-    "                                   C    ",  // 16
-    "                                        ",  // 17
+    "                             u          ",  // 16
+    "                                    r   ",  // 17
     "                    L           N R     ",  // 18
-    "                                    @   ",  // 19
+    "                                    J   ",  // 19
     "           d              +             ",  // 20
     "                        ?               ",  // 21
-    "     k          r        H              ",  // 22
-    "   M                       M            ",  // 23
+    "                 r        H             ",  // 22
+    "   M      F            @   M            ",  // 23
     "                                        ",  // 24
     "                                        ",  // 25
     "                                        ",  // 26
@@ -283,6 +316,8 @@ int thingPart(char c) {
     case 'o': return kWoodBarrel;
     case 'M': return kPoisonMushroom;
     case 'w': return kVillageWell;
+    case 'J': return kBeachPortal;
+    case 'F': return kFisherman;
     default: return -1;
     }
 }

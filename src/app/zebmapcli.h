@@ -18,6 +18,11 @@ class App;
 
 namespace zeb {
 
+class ImageSet;
+namespace play {
+class PlayState;
+}
+
 // Exit statuses of zebmap.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 1;
@@ -58,11 +63,15 @@ int writeReplacingFile(const std::filesystem::path& path, std::span<const unsign
 // The line for a file that could not be written, with the system's reason when there is one.
 void reportUnwritable(const std::filesystem::path& path, const std::error_code& reason, std::ostream& err);
 
-// Reads a whole file; none when it cannot be opened or read.
-std::optional<std::string> readTextFile(const std::filesystem::path& path);
+// Reads the map's chip picture from its folder as the editor does; on failure names the file that
+// could not be read and sets the bad-file status.
+bool loadChipPicture(const CommandMap& map, ImageSet& images, CommandContext& context);
 
-// Strict "A,B,…": exactly into.size() decimal integers separated by single commas, nothing else.
-bool parseNumberList(std::string_view text, std::span<int> into);
+// Writes the playtest window's frame of `state` (the view and the panel, first chips) as a PNG to
+// `path`, through a temporary file; false, with the reason told and the status set, when the
+// picture cannot be read or the file cannot be written.
+bool writePlayFrame(const CommandMap& map, const play::PlayState& state, const std::filesystem::path& path,
+                    CommandContext& context);
 
 // The subcommands.
 void addInfoCommand(CLI::App& app, CommandContext& context);

@@ -54,30 +54,6 @@ int writeReplacingFile(const std::filesystem::path& path, std::span<const unsign
     return kExitBadFile;
 }
 
-std::optional<std::string> readTextFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
-}
-
-bool parseNumberList(std::string_view text, std::span<int> into) {
-    const char* at = text.data();
-    const char* end = text.data() + text.size();
-    for (std::size_t i = 0; i < into.size(); ++i) {
-        if (i > 0) {
-            if (at == end || *at != ',') return false;
-            ++at;
-        }
-        const auto [next, error] = std::from_chars(at, end, into[i]);
-        if (error != std::errc()) return false;
-        at = next;
-    }
-    return at == end;
-}
-
 void addPinOption(CLI::App& command, std::optional<std::string>& pin) {
     command.add_option("--pin", pin, "the PIN of a protected map");
 }

@@ -1,9 +1,10 @@
 // zebmap import: a map data file from a world's JSON text, written as the editor saves it.
 #include <CLI/CLI.hpp>
-#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
-#include "document/atomicfile.h"
+#include "document/inputfile.h"
 #include "document/mapcodec.h"
 #include "exchange/worldjson.h"
 #include "zebmapcli.h"
@@ -15,14 +16,13 @@ namespace {
 constexpr std::uintmax_t kLargestJsonBytes = 256u << 20;
 
 int importWorld(const std::string& inPath, const std::string& outPath, std::ostream& err) {
-    std::error_code error;
-    if (std::filesystem::file_size(inPath, error) > kLargestJsonBytes && !error) {
-        err << "zebmap: " << inPath << ": larger than 256 MiB, far more than any world's JSON\n";
-        return kExitBadFile;
-    }
-    auto json = readTextFile(inPath);
+    std::error_code reason;
+    const std::optional<std::string> json = readWholeInputFile(inPath, kLargestJsonBytes, reason);
     if (!json) {
-        err << "zebmap: " << inPath << ": cannot be opened for reading\n";
+        if (reason == std::errc::file_too_large)
+            err << "zebmap: " << inPath << ": larger than 256 MiB, far more than any world's JSON\n";
+        else
+            err << "zebmap: " << inPath << ": cannot be read: " << reason.message() << "\n";
         return kExitBadFile;
     }
     auto world = std::make_unique<World>();

@@ -2,14 +2,19 @@
 #include <CLI/CLI.hpp>
 
 #include "document/cp932.h"
+#include "document/inputfile.h"
 #include "play/playjson.h"
 #include "play/playkeys.h"
 #include "play/playlog.h"
 #include "play/playstate.h"
 #include "zebmapcli.h"
+#include "zebmapnumbers.h"
 
 namespace zeb {
 namespace {
+
+// A keys file is a few letters a step; anything this large is not one.
+constexpr std::uintmax_t kLargestKeysBytes = 64u << 20;
 
 struct PlayOptions {
     std::string map;
@@ -19,6 +24,7 @@ struct PlayOptions {
     std::optional<std::string> from;
     std::uint64_t seed = 1;
     bool json = false;
+    std::optional<std::string> frame;
 };
 
 play::Direction directionOf(char letter) {
@@ -79,9 +85,10 @@ void printPlain(const play::PlayState& state, std::ostream& out) {
 void playWorld(const PlayOptions& options, CommandContext& context) {
     std::string keyText = options.keys.value_or("");
     if (options.keysFile) {
-        auto text = readTextFile(*options.keysFile);
+        std::error_code reason;
+        auto text = readWholeInputFile(*options.keysFile, kLargestKeysBytes, reason);
         if (!text) {
-            context.err << "zebmap: " << *options.keysFile << ": cannot be opened for reading\n";
+            context.err << "zebmap: " << *options.keysFile << ": cannot be read: " << reason.message() << "\n";
             context.status = kExitBadFile;
             return;
         }
@@ -93,8 +100,8 @@ void playWorld(const PlayOptions& options, CommandContext& context) {
         context.status = kExitUsage;
         return;
     }
-    int from[2] = {0, 0};
-    if (options.from && !parseNumberList(*options.from, from)) {
+    std::optional<std::pair<int, int>> from;
+    if (options.from && !(from = parseCellPair(*options.from))) {
         context.err << "zebmap: --from " << *options.from << ": give the cell as X,Y (column, row)\n";
         context.status = kExitUsage;
         return;
@@ -103,7 +110,7 @@ void playWorld(const PlayOptions& options, CommandContext& context) {
     auto map = loadCommandMap(options.map, options.pin, context);
     if (!map) return;
     const World& world = map->world();
-    const CellPosition start = options.from ? CellPosition{from[0], from[1]} : world.playerStart;
+    const CellPosition start = from ? CellPosition{from->first, from->second} : world.playerStart;
     if (start.x < 0 || start.y < 0 || start.x >= world.mapSize || start.y >= world.mapSize) {
         context.err << "zebmap: the start cell " << start.x << "," << start.y << " lies outside the " << world.mapSize
                     << " x " << world.mapSize << " map\n";
@@ -115,6 +122,7 @@ void playWorld(const PlayOptions& options, CommandContext& context) {
     if (!playKeys(state, keys.keys, context)) return;
     if (options.json) context.out << play::stateJson(state) << "\n";
     else printPlain(state, context.out);
+    if (options.frame) writePlayFrame(*map, state, *options.frame, context);
 }
 
 }  // namespace
@@ -134,6 +142,8 @@ void addPlayCommand(CLI::App& app, CommandContext& context) {
     command->add_option("--seed", options->seed, "the seed of random choices and wandering objects")
         ->capture_default_str();
     command->add_flag("--json", options->json, "prints the final state and the events as one JSON object");
+    command->add_option("--frame", options->frame,
+                        "writes the final view and panel, as the playtest window shows them, as a PNG picture");
     addPinOption(*command, options->pin);
     command->callback([options, &context] { playWorld(*options, context); });
 }

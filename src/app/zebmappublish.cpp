@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "document/cp932.h"
+#include "document/inputfile.h"
 #include "shell/webplayerpage.h"
 #include "zebmapcli.h"
 
@@ -67,10 +68,14 @@ void publishWorld(const PublishOptions& options, CommandContext& context) {
 
     const std::string pictureName = cp932::toUtf8(textOf(world.gifImageName));
     const std::filesystem::path picturePath = map->session->folder / pictureName;
-    const auto picture = pictureName.empty() ? std::nullopt : readTextFile(picturePath);
+    std::error_code reason;
+    const auto picture =
+        pictureName.empty() ? std::nullopt : readWholeInputFile(picturePath, kLargestPictureBytes, reason);
     if (!picture) {
-        context.err << "zebmap: " << (pictureName.empty() ? "the world names no GIF chip picture"
-                                                           : picturePath.string() + ": the world's GIF chip picture cannot be read")
+        context.err << "zebmap: "
+                    << (pictureName.empty() ? "the world names no GIF chip picture"
+                                            : picturePath.string() + ": the world's GIF chip picture cannot be read: " +
+                                                  reason.message())
                     << "\n";
         context.status = kExitBadFile;
         return;

@@ -9,6 +9,7 @@
 #include "graphics/imageset.h"
 #include "graphics/maprender.h"
 #include "zebmapcli.h"
+#include "zebmapnumbers.h"
 
 namespace zeb {
 
@@ -24,44 +25,12 @@ struct RenderOptions {
     bool marker = false;
 };
 
-struct Region {
-    int x, y, width, height;
-};
-
-// "X,Y,W,H": four decimal numbers.
-std::optional<Region> parseRegion(const std::string& text) {
-    int v[4];
-    if (!parseNumberList(text, v)) return std::nullopt;
-    return Region{v[0], v[1], v[2], v[3]};
-}
-
-// Reads the chip picture as the editor does; on failure names the file that could not be read.
-bool loadPicture(const CommandMap& map, ImageSet& images, CommandContext& context) {
-    QuietHost host;
-    const std::filesystem::path& folder = map.session->folder;
-    if (images.loadImageSet(map.world(), folder, host)) return true;
-    const std::string gif = cp932::toUtf8(textOf(map.world().gifImageName));
-    const std::string bmp = cp932::toUtf8(textOf(map.world().bmpImageName));
-    if (images.gifOpenFailed()) {
-        if (gif.empty()) context.err << "zebmap: the map names no GIF chip picture\n";
-        else context.err << "zebmap: " << (folder / gif).string() << ": the chip picture cannot be opened\n";
-    } else if (bmp.empty()) {
-        context.err << "zebmap: " << (folder / gif).string()
-                    << ": the chip picture gives no picture, and the map names no BMP copy of it\n";
-    } else {
-        context.err << "zebmap: " << (folder / bmp).string() << ": the BMP copy of the chip picture cannot be read ("
-                    << (folder / gif).string() << " gives no picture)\n";
-    }
-    context.status = kExitBadFile;
-    return false;
-}
-
 void render(const RenderOptions& options, CommandContext& context) {
     MapPicture picture;
     picture.cellPixels = options.cell;
     picture.layers = {options.layers != "objects", options.layers != "background", options.marker};
     picture.grid = options.grid;
-    std::optional<Region> region;
+    std::optional<world::CellRegion> region;
     if (options.region) {
         region = parseRegion(*options.region);
         if (!region || region->width < 1 || region->height < 1) {
@@ -75,7 +44,7 @@ void render(const RenderOptions& options, CommandContext& context) {
     auto map = loadCommandMap(options.map, options.pin, context);
     if (!map) return;
     const int size = map->world().mapSize;
-    const Region r = region.value_or(Region{0, 0, size, size});
+    const world::CellRegion r = region.value_or(world::CellRegion{0, 0, size, size});
     // Compared in 64 bits: a wild width must not wrap around.
     if (r.x < 0 || r.y < 0 || std::int64_t(r.x) + r.width > size || std::int64_t(r.y) + r.height > size) {
         context.err << "zebmap: --region " << *options.region << " reaches outside the " << size << " x " << size
@@ -86,7 +55,7 @@ void render(const RenderOptions& options, CommandContext& context) {
     picture.cells = QRect(r.x, r.y, r.width, r.height);
 
     ImageSet images;
-    if (!loadPicture(*map, images, context)) return;
+    if (!loadChipPicture(*map, images, context)) return;
 
     ReplacingFile out(options.out);
     const ByteSink sink = [&out](std::span<const unsigned char> bytes) { return out.write(bytes); };

@@ -1,33 +1,28 @@
 // zebmap replace: one part by another on its layer, optionally within a region and in the fields
 // naming it; writes OUT as the editor saves.
 #include <CLI/CLI.hpp>
-#include <cstdio>
-
 #include "parts/parttable.h"
 #include "world/partreplace.h"
 #include "zebmapcli.h"
+#include "zebmapnumbers.h"
 
 namespace zeb {
 namespace {
 
 // "A=B", both part numbers.
 std::pair<int, int> parseSwap(const std::string& text) {
-    int a = 0, b = 0;
-    char end = 0;
-    if (std::sscanf(text.c_str(), "%d=%d%c", &a, &b, &end) != 2 || a < 0 || b < 0 || a >= kMaxParts ||
-        b >= kMaxParts)
+    const auto pair = parsePartPair(text);
+    if (!pair || pair->first < 0 || pair->second < 0 || pair->first >= kMaxParts || pair->second >= kMaxParts)
         throw CLI::ValidationError("replace", "'" + text + "' is not A=B with two part numbers from 0 to 3999");
-    return {a, b};
+    return *pair;
 }
 
 // "X,Y,W,H" in cells.
-world::CellRegion parseRegion(const std::string& text) {
-    world::CellRegion r;
-    char end = 0;
-    if (std::sscanf(text.c_str(), "%d,%d,%d,%d%c", &r.x, &r.y, &r.width, &r.height, &end) != 4 || r.x < 0 ||
-        r.y < 0 || r.width < 1 || r.height < 1)
+world::CellRegion parseCellRegion(const std::string& text) {
+    const auto r = parseRegion(text);
+    if (!r || r->x < 0 || r->y < 0 || r->width < 1 || r->height < 1)
         throw CLI::ValidationError("--region", "'" + text + "' is not X,Y,W,H with X, Y from 0 and W, H from 1");
-    return r;
+    return *r;
 }
 
 }  // namespace
@@ -58,7 +53,7 @@ void addReplaceCommand(CLI::App& app, CommandContext& context) {
         world::ReplaceRequest request;
         request.layer = options->object ? parts::PartFamily::Object : parts::PartFamily::Background;
         std::tie(request.from, request.to) = parseSwap(options->object ? *options->object : *options->background);
-        if (options->region) request.region = parseRegion(*options->region);
+        if (options->region) request.region = parseCellRegion(*options->region);
         request.references = options->references;
 
         auto map = loadCommandMap(options->in, options->pin, context);

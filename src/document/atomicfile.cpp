@@ -105,17 +105,24 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(const fs::path& path) {
-    std::optional<fs::path> target = followLinks(path, reason_);
-    if (!target) return;
-    target_ = *target;
+ReplacingFile::ReplacingFile(const fs::path& path, LinkAtPath link) {
+    if (link == LinkAtPath::Follow) {
+        std::optional<fs::path> target = followLinks(path, reason_);
+        if (!target) return;
+        target_ = *target;
+    } else {
+        target_ = path;
+    }
 
     struct stat existing {};
-    replacing_ = ::stat(target_.c_str(), &existing) == 0;
+    replacing_ = ::lstat(target_.c_str(), &existing) == 0;
     if (!replacing_ && errno != ENOENT) {
         reason_ = lastError();
         return;
     }
+    // A link left at the path (only LinkAtPath::Replace leaves one) is put aside by the rename like
+    // any file; what it names stays as it was, and the new file is made as a new file is.
+    if (replacing_ && S_ISLNK(existing.st_mode)) replacing_ = false;
     if (replacing_ && S_ISDIR(existing.st_mode)) {
         reason_ = std::make_error_code(std::errc::is_a_directory);
         return;
@@ -127,6 +134,12 @@ ReplacingFile::ReplacingFile(const fs::path& path) {
     // A read-only map stays as it is, as the author asked by making it read-only (even for root).
     if (replacing_ && (existing.st_mode & 0222) == 0) {
         reason_ = std::make_error_code(std::errc::permission_denied);
+        return;
+    }
+    // Nor is a file replaced that the user may not write: the rename needs only the folder, so
+    // without this a file of someone else's in the user's folder would be replaced and taken over.
+    if (replacing_ && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+        reason_ = lastError();
         return;
     }
     existingMode_ = existing.st_mode & 07777;
@@ -193,8 +206,9 @@ bool writeFileReplacing(const fs::path& path, std::span<const unsigned char> byt
     return writeFileReplacing(path, bytes, ignored);
 }
 
-bool writeFileReplacing(const fs::path& path, std::span<const unsigned char> bytes, std::error_code& reason) {
-    ReplacingFile file(path);
+bool writeFileReplacing(const fs::path& path, std::span<const unsigned char> bytes, std::error_code& reason,
+                        LinkAtPath link) {
+    ReplacingFile file(path, link);
     const bool ok = file.write(bytes) && file.commit();
     reason = ok ? std::error_code() : file.reason();
     return ok;

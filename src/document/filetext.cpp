@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "document/cp932.h"
 
@@ -247,6 +248,18 @@ bool readFileText(TextReader& reader, std::span<char> destination) {
     }
     reader.position += 2 * *count + 2;
     return true;
+}
+
+std::string savedText(std::string_view text) {
+    // Each byte gives at most one unit, and each unit at most two bytes back.
+    std::vector<unsigned char> units(2 * (text.size() + 1));
+    TextWriter writer{units};
+    writeFileText(writer, text);
+    std::string back(2 * text.size() + 1, '\0');
+    TextReader reader{std::span<const unsigned char>(units.data(), writer.position)};
+    readFileText(reader, back);
+    back.resize(std::char_traits<char>::length(back.data()));
+    return back;
 }
 
 }  // namespace zeb

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zeb {
@@ -25,5 +26,9 @@ struct TextReader {
 // fit) and moves past its terminator. Line breaks and two adjacent number signs come back as CR LF.
 // False when the bytes end before the text's terminator.
 bool readFileText(TextReader& reader, std::span<char> destination);
+
+// A code page 932 text as a save and the next load give it back: written and read as above, so its
+// carriage returns are dropped and its line breaks and "##" come back as CR LF.
+std::string savedText(std::string_view text);
 
 }  // namespace zeb

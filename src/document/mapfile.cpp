@@ -1,52 +1,15 @@
 // loadMapFile and saveMapFile: the file operations around the codec, in the order the editor relies on.
 #include "document/mapfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <system_error>
 
 #include "document/atomicfile.h"
 #include "document/cp932.h"
-#include "document/fileerror.h"
+#include "document/inputfile.h"
 #include "document/pinentry.h"
 
 namespace zeb {
 namespace {
-
-// Reads at most the codec's buffer; a longer file is read only that far. Only a regular file is
-// read: opening a pipe would wait for a writer for ever, and a device is no map. On failure
-// `reason` says why.
-std::optional<std::size_t> readFileBytes(const std::filesystem::path& path, std::span<unsigned char> buffer,
-                                         std::error_code& reason) {
-    auto refuse = [&reason](std::error_code why) -> std::optional<std::size_t> {
-        reason = why;
-        return std::nullopt;
-    };
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return refuse({errno, std::generic_category()});
-    if (S_ISDIR(st.st_mode)) return refuse(std::make_error_code(std::errc::is_a_directory));
-    if (!S_ISREG(st.st_mode)) return refuse(notARegularFile());
-    // Without waiting, should the path have become a pipe since; the kind is checked again below.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return refuse({errno, std::generic_category()});
-    std::size_t length = 0;
-    std::error_code failure;
-    if (::fstat(fd, &st) != 0) failure = {errno, std::generic_category()};
-    else if (!S_ISREG(st.st_mode)) failure = notARegularFile();
-    while (!failure && length < buffer.size()) {
-        ssize_t n = ::read(fd, buffer.data() + length, buffer.size() - length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) failure = {errno, std::generic_category()};
-        if (n <= 0) break;
-        length += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (failure) return refuse(failure);
-    return length;
-}
 
 void cannotRead(MapSession& s) { s.host->message(text::kCannotRead, text::kCaution); }
 
@@ -70,7 +33,8 @@ LoadOutcome loadMapFileFrom(MapSession& s, const std::filesystem::path& file) {
     host.forgetImageSet();
 
     std::error_code reason;
-    auto length = readFileBytes(file, s.codec.fileBuffer(), reason);
+    // At most the codec's buffer; a longer file is read only that far.
+    auto length = readInputFile(file, s.codec.fileBuffer(), reason);
     if (!length) {
         cannotRead(s);
         return {LoadResult::NotRead, {false, 0, "cannot be read: " + reason.message()}};

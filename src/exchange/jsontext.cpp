@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "document/cp932.h"
+#include "document/filetext.h"
 #include "exchange/importproblem.h"
 
 namespace zeb::exchange {
@@ -50,7 +51,26 @@ std::uint32_t codePointAt(std::string_view utf8, std::size_t i, std::size_t& len
 
 }  // namespace
 
-std::string jsonText(std::string_view text) {
+std::optional<std::string> changedBySave(std::string_view text) {
+    // None of these bytes is ever the second byte of a two-byte character.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '\r' && next != '\n')
+            return "a carriage return not before \"\\n\" is dropped by the save";
+        if (text[i] == '#' && next == '#')
+            return "\"##\" is a line break in the map data file; write the line break as \"\\n\"";
+        if (text[i] == '#' && (next == '\n' || (next == '\r' && i + 2 < text.size() && text[i + 2] == '\n')))
+            return "a \"#\" just before a line break comes back after it from the map data file";
+    }
+    return std::nullopt;
+}
+
+std::string jsonText(std::string_view world) {
+    // The text as the file keeps it; only the texts no save wrote (a file's own carriage return)
+    // ever need it.
+    const std::optional<std::string> kept =
+        changedBySave(world) ? std::optional<std::string>(savedText(world)) : std::nullopt;
+    const std::string_view text = kept ? std::string_view(*kept) : world;
     const std::uint16_t* toUnit = cp932::toUnitTable();
     std::string out;
     out.reserve(text.size() + text.size() / 2);
@@ -94,6 +114,7 @@ std::string worldText(std::string_view utf8) {
         out.push_back(static_cast<char>(bytes & 0xFF));
         i += length;
     }
+    if (std::optional<std::string> change = changedBySave(out)) refuse({}, *change);
     return out;
 }
 

@@ -259,6 +259,20 @@ void CellPainter::drawCells(QImage& target, int x, int y, const World& world, co
     }
 }
 
+void CellPainter::drawChips(QPainter& painter, int x, int y, QPoint background, std::optional<QPoint> object,
+                            bool marker) const {
+    if (size_ == kMaxCellPixels) {
+        drawChip(painter, images_, x, y, background.x(), background.y());
+        if (object) drawChipTransparent(painter, images_, x, y, object->x(), object->y());
+        if (marker) drawChipTransparent(painter, images_, x, y, kPlayerMarkerX, kPlayerMarkerY);
+        return;
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(x, y, backgroundChip(background.x(), background.y()));
+    if (object) painter.drawImage(x, y, objectChip(object->x(), object->y()));
+    if (marker) painter.drawImage(x, y, objectChip(kPlayerMarkerX, kPlayerMarkerY));
+}
+
 QImage CellPainter::chipImage(int chipX, int chipY, bool transparent) const {
     if (const auto found = tileAt_.find(tileKey(chipX, chipY, transparent)); found != tileAt_.end())
         return tileImage(pixels_.data() + tiles_[std::size_t(found->second)].offset, size_).copy();

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -62,6 +63,12 @@ public:
     // past the target are cut. The same pixels as drawCell cell by cell, but below 40 pixels
     // without a QPainter, so a whole map at a few pixels a cell takes milliseconds.
     void drawCells(QImage& target, int x, int y, const World& world, const QRect& cells, CellLayers layers) const;
+
+    // One cell from its parts' chips rather than from a world's layers (a played world keeps layers
+    // of its own): the background chip, the object chip over it when there is one, then the player
+    // marker when asked for. The same pixels drawCell gives a cell whose parts have these chips.
+    void drawChips(QPainter& painter, int x, int y, QPoint background, std::optional<QPoint> object,
+                   bool marker) const;
 
     // The chip at (chipX, chipY) as one cell shows it, cellPixels square, premultiplied ARGB: a
     // background chip is opaque (black where it lies outside the picture); an object chip is

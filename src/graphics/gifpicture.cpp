@@ -4,9 +4,11 @@
 #include <gif_lib.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "document/inputfile.h"
 
 namespace zeb {
 
@@ -15,6 +17,8 @@ namespace {
 // A frame far larger than any chip picture is refused before its rows are decoded, so that a
 // small file cannot keep the editor busy for minutes.
 constexpr std::int64_t kMaxFramePixels = std::int64_t(kChipPictureWidth) * kMaxPictureHeight * 4;
+// Far above the GIF of the largest chip picture; a larger file is not read.
+constexpr std::uintmax_t kLargestGifBytes = 256u << 20;
 
 struct Reader {
     std::span<const std::uint8_t> bytes;
@@ -120,10 +124,11 @@ GifResult decodeGifPicture(std::span<const std::uint8_t> bytes, QImage& picture)
 }
 
 GifResult loadGifPicture(const std::filesystem::path& path, QImage& picture) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return GifResult::CannotOpen;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return decodeGifPicture(bytes, picture);
+    // Read as every input is: a pipe or a device is not opened.
+    std::error_code reason;
+    const std::optional<std::string> bytes = readWholeInputFile(path, kLargestGifBytes, reason);
+    if (!bytes) return GifResult::CannotOpen;
+    return decodeGifPicture({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, picture);
 }
 
 }  // namespace zeb

@@ -38,6 +38,13 @@ void drawOverviewMarks(QPainter& painter, const EditorState& state, int mapSize,
         drawBox(painter, x - 1, y - 1, cellPixels + 2, cellPixels + 2, yellow);
         drawBox(painter, x - 2, y - 2, cellPixels + 4, cellPixels + 4, Qt::black);
     }
+    if (const auto& cell = state.playtestPlayer; cell && cell->column < mapSize && cell->row < mapSize) {
+        const QColor cyan = QColor::fromRgb(kPlaytestPlayerColour);
+        const int x = cell->column * cellPixels - origin.x(), y = cell->row * cellPixels - origin.y();
+        painter.fillRect(x, y, cellPixels, cellPixels, cyan);
+        drawBox(painter, x - 1, y - 1, cellPixels + 2, cellPixels + 2, Qt::black);
+        drawBox(painter, x - 2, y - 2, cellPixels + 4, cellPixels + 4, cyan);
+    }
 }
 
 }  // namespace zeb

@@ -32,6 +32,9 @@ inline constexpr int kPasteScreen = 40034;
 inline constexpr int kSystemMessages = 40035;
 // Beyond menu 101 as it first was.
 inline constexpr int kRedo = 40036;
+// The playtest window opens them; the editor's own commands leave them alone.
+inline constexpr int kPlaytest = 40037;      // from the start position, Ctrl+R
+inline constexpr int kPlaytestHere = 40038;  // from the cell under the pointer or the view's centre, F7
 
 // The five edit-mode items, in the order of the modes they choose (0-4).
 inline constexpr int kModeItems[5] = {kModePlaceBackground, kModePlaceObject, kModeEditBackground,

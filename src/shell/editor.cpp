@@ -50,7 +50,11 @@ LoadOutcome Editor::loadAsOneStep(const std::filesystem::path* chosen, const std
 void Editor::offerRecovery() {
     const std::optional<FoundAutosave> found = newerAutosave(session);
     if (!found) return;
-    if (session.host->message(recoveryQuestion(found->writtenAt), text::kCaution, Buttons::YesNo) != Answer::Ok) return;
+    if (session.host->message(recoveryQuestion(found->writtenAt), text::kCaution, Buttons::YesNo) != Answer::Ok) {
+        // Declined, not given up: out of the way of the next autosave, kept until the author deletes it.
+        keepDeclinedAutosave(*found);
+        return;
+    }
     const LoadOutcome outcome = loadAsOneStep(nullptr, &found->path);
     if (outcome.result == LoadResult::NotRead) return;
     session.doc.unsavedChanges = true;

@@ -50,7 +50,8 @@ public:
     // A save that changes the map size has the scroll ranges, the view and the overview follow.
     void saveMap();
     void saveMapAs();
-    // After a map was opened: its autosave, when newer than the file, is offered back.
+    // After a map was opened: its autosave, when newer than the file, is offered back; a declined
+    // one is kept under a name of its own (keepDeclinedAutosave).
     void offerRecovery();
     void browserPreview();
     void setEditMode(EditMode mode);

@@ -27,6 +27,8 @@ struct EditorState {
     bool xpLook = true;
     // The cell Go to or a find result moved the view to, outlined until the next press in the view.
     std::optional<MapCell> outlinedCell;
+    // Where the player of an open playtest stands, which the overview shows.
+    std::optional<MapCell> playtestPlayer;
 };
 
 }  // namespace zeb

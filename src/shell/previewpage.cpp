@@ -2,9 +2,10 @@
 #include "shell/previewpage.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "document/atomicfile.h"
+#include "document/inputfile.h"
+#include "document/limits.h"
 
 #include "document/cp932.h"
 #include "shell/previewlinks.h"
@@ -38,12 +39,9 @@ std::string previewPage(std::string_view mapFileName) {
 
 namespace {
 
-std::optional<std::string> fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+std::optional<std::string> fileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    std::error_code reason;
+    return readWholeInputFile(path, maxBytes, reason);
 }
 
 // play.html for the saved map; none where it cannot or may not be written. A picture that cannot
@@ -52,9 +50,9 @@ std::optional<std::filesystem::path> writePlayPage(const MapSession& s,
                                                    const std::optional<std::filesystem::path>& webPlayer) {
     if (!webPlayer || !isEmpty(s.doc.world->mapPin)) return std::nullopt;
     const auto player = readWebPlayer(*webPlayer);
-    const auto map = fileBytes(s.mapPath());
+    const auto map = fileBytes(s.mapPath(), kCodecBufferBytes);
     if (!player || !map) return std::nullopt;
-    const std::string picture = fileBytes(s.folder / cp932::toUtf8(textOf(s.doc.world->gifImageName))).value_or("");
+    const std::string picture = fileBytes(s.folder / cp932::toUtf8(textOf(s.doc.world->gifImageName)), kLargestPictureBytes).value_or("");
     const std::string mapName = cp932::toUtf8(textOf(s.doc.mapFileName));
     const std::string page = singleFilePage(*player, mapName, {map->begin(), map->end()}, picture);
     const std::filesystem::path path = s.folder / kPlayPageName;

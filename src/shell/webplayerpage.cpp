@@ -1,9 +1,9 @@
 // Putting the web player's page together for one world.
 #include "shell/webplayerpage.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "document/inputfile.h"
 
 namespace zeb {
 namespace {
@@ -12,13 +12,8 @@ constexpr std::string_view kStylesLink = "<link rel=\"stylesheet\" href=\"zebpla
 constexpr std::string_view kScripts = "<script src=\"zebplay.js\"></script>\n<script src=\"zebplay-page.js\"></script>";
 constexpr std::string_view kMapMeta = "<meta name=\"zebplay-map\" content=\"zebmap.dat\">";
 
-std::optional<std::string> readWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
+// The player's files are a few hundred kilobytes; far more is no player.
+constexpr std::uintmax_t kLargestPlayerFileBytes = 64u << 20;
 
 void replaceOnce(std::string& text, std::string_view what, std::string_view with) {
     if (const auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
@@ -94,7 +89,8 @@ std::optional<WebPlayerFiles> readWebPlayer(const std::filesystem::path& folder)
                                                           {&files.script, "zebplay-page.js"},
                                                           {&files.wasm, "zebplay.wasm"}};
     for (const auto& [into, name] : parts) {
-        auto bytes = readWhole(folder / name);
+        std::error_code reason;
+        auto bytes = readWholeInputFile(folder / name, kLargestPlayerFileBytes, reason);
         if (!bytes) return std::nullopt;
         *into = std::move(*bytes);
     }

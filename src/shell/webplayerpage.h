@@ -11,6 +11,9 @@
 
 namespace zeb {
 
+// The largest chip picture a page carries, as large as the editor reads one.
+inline constexpr std::uintmax_t kLargestPictureBytes = 256u << 20;
+
 // The web player's files, as the build gathers them (web/ beside zebmap) or as they are installed.
 struct WebPlayerFiles {
     std::string page;     // index.html

@@ -27,6 +27,7 @@
 #include "ui/messagebox.h"
 #include "ui/parteditorwindows.h"
 #include "ui/pinentrydialog.h"
+#include "ui/playtestlauncher.h"
 #include "ui/scrollrequest.h"
 #include "ui/startplacement.h"
 #include "ui/systemmessagesdialog.h"
@@ -103,10 +104,12 @@ MainWindow::MainWindow() : QMainWindow(nullptr, kMainWindowFlags), menu_(std::ma
     setMapScrollRange(session_->doc.world->mapSize - kViewCells);
     tools_ = std::make_unique<EditorTools>(*this);
     worldTools_ = std::make_unique<WorldTools>(*this);
+    playtests_ = std::make_unique<PlaytestLauncher>(*this);
 }
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(findChild<AcceleratorRouting*>());
+    playtests_.reset();  // the playtest draws with the image set of the tools
     worldTools_.reset();
     // The part editors go without applying; then the tool windows with their owner.
     tools_.reset();

@@ -19,6 +19,7 @@ namespace zeb {
 
 class EditorTools;
 class MapArea;
+class PlaytestLauncher;
 class WorldTools;
 
 // The windows the hidden owner holds, in the order they come back when the main window is restored.
@@ -46,6 +47,8 @@ public:
     EditorTools& tools() { return *tools_; }
     // The overview, Go to, the wheel, find and replace, and the check.
     WorldTools& worldTools() { return *worldTools_; }
+    // テストプレイ and ここからテストプレイ, and the playtest window they open.
+    PlaytestLauncher& playtests() { return *playtests_; }
     QScrollBar& scrollBar(Axis axis);
     QAction* commandAction(int id) const;
 
@@ -131,6 +134,7 @@ private:
     QPointer<QDialog> systemMessages_;
     std::unique_ptr<EditorTools> tools_;
     std::unique_ptr<WorldTools> worldTools_;
+    std::unique_ptr<PlaytestLauncher> playtests_;
     std::string title_;
 };
 

@@ -2,16 +2,23 @@
 #include "world/mapupgrade.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <vector>
+#include <optional>
+#include <span>
+#include <string>
 
 #include "document/atomicfile.h"
 #include "document/cp932.h"
+#include "document/inputfile.h"
 #include "document/mapfile.h"
 
 namespace zeb::world {
+namespace {
+
+// Far above any map data file (6,144,000 bytes at most); a larger file is no map to upgrade.
+constexpr std::uintmax_t kLargestBackedUpBytes = 256u << 20;
+
+}  // namespace
 
 UpgradeOutcome upgradeMapFile(const std::filesystem::path& path, Host& pinHost, int hourOfDay) {
     UpgradeOutcome outcome;
@@ -20,11 +27,13 @@ UpgradeOutcome upgradeMapFile(const std::filesystem::path& path, Host& pinHost, 
     const std::string name = path.filename().string();
     setText(session->doc.mapFileName, cp932::fromUtf8(name));
 
-    // The backup copy keeps the whole file, also past what the reader takes of an oversized one.
-    std::vector<unsigned char> old;
-    {
-        std::ifstream in(path, std::ios::binary);
-        old.assign(std::istreambuf_iterator<char>(in), {});
+    // The backup copy keeps the whole file, also past what the reader takes of an oversized one. It
+    // is read as every input is: a folder, a pipe or a device is refused at once.
+    std::error_code reason;
+    const std::optional<std::string> old = readWholeInputFile(path, kLargestBackedUpBytes, reason);
+    if (!old) {
+        outcome.problem = "cannot be read: " + reason.message();
+        return outcome;
     }
     LoadOutcome load = loadMapFile(*session);
     outcome.version = load.file.version;
@@ -45,24 +54,33 @@ UpgradeOutcome upgradeMapFile(const std::filesystem::path& path, Host& pinHost, 
         return outcome;
     }
     auto bytes = session->codec.fileBytes(*length);
-    if (std::equal(bytes.begin(), bytes.end(), old.begin(), old.end())) {
+    const std::span<const unsigned char> oldBytes(reinterpret_cast<const unsigned char*>(old->data()), old->size());
+    if (std::ranges::equal(bytes, oldBytes)) {
         outcome.result = UpgradeResult::Unchanged;
         return outcome;
     }
 
+    // The file's own replacement is begun first: a file the user may not write is refused before
+    // any backup copy is made for it.
+    ReplacingFile file(path);
+    if (!file.ok()) {
+        outcome.result = UpgradeResult::NotWritten;
+        outcome.problem = "cannot be written: " + file.reason().message();
+        return outcome;
+    }
     const std::filesystem::path backupFolder = session->folder / "backup";
     outcome.backup = backupFolder / (name + std::to_string(hourOfDay) + ".dat");
     std::error_code error;
     std::filesystem::create_directories(backupFolder, error);
-    if (!writeFileReplacing(outcome.backup, old)) {
+    if (!writeFileReplacing(outcome.backup, oldBytes, reason)) {
         outcome.result = UpgradeResult::NotWritten;
-        outcome.problem = "the backup copy " + outcome.backup.string() + " cannot be written";
+        outcome.problem = "the backup copy " + outcome.backup.string() + " cannot be written: " + reason.message();
         outcome.backup.clear();
         return outcome;
     }
-    if (!writeFileReplacing(path, bytes)) {
+    if (!file.write(bytes) || !file.commit()) {
         outcome.result = UpgradeResult::NotWritten;
-        outcome.problem = "cannot be written";
+        outcome.problem = "cannot be written: " + file.reason().message();
         return outcome;
     }
     outcome.result = UpgradeResult::Upgraded;

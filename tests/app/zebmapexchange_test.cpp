@@ -221,6 +221,13 @@ TEST_F(ZebmapExchangeTest, ImportProblemsNameTheFileAndThePlaceAndWriteNothing) 
         {changed("\"world_name\": \"ゼブの小さな村\"", "\"world_name\": \"ゼブの村😀\""),
          "settings.world_name: \"😀\" has no code page 932 form"},
         {changed("\"map_size\": 101", "\"map_size\": 100"), "layers.background: 101 rows, 100 expected"},
+        // Texts a save would change: import writes none of them.
+        {changed("\"world_name\": \"ゼブの小さな村\"", "\"world_name\": \"ゼブの##村\""),
+         "settings.world_name: \"##\" is a line break in the map data file; write the line break as \"\\n\""},
+        {changed("\"world_name\": \"ゼブの小さな村\"", "\"world_name\": \"ゼブの\\r村\""),
+         "settings.world_name: a carriage return not before \"\\n\" is dropped by the save"},
+        {changed("\"world_name\": \"ゼブの小さな村\"", "\"world_name\": \"ゼブの#\\n村\""),
+         "settings.world_name: a \"#\" just before a line break comes back after it from the map data file"},
         {broken, "parse error at line " + std::to_string(brokenLine) + ", column"},
     };
     for (const auto& c : cases) {
@@ -233,6 +240,22 @@ TEST_F(ZebmapExchangeTest, ImportProblemsNameTheFileAndThePlaceAndWriteNothing) 
         EXPECT_EQ(test::readBytes(folder / "out.dat"), (std::vector<unsigned char>{'o', 'l', 'd'}));
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3) << "no temporary file left";
+}
+
+TEST_F(ZebmapExchangeTest, WhatImportWritesASaveKeepsAndExportGivesBack) {
+    std::string json = (folder / "world.json").string();
+    ASSERT_EQ(zebmap({"export", std::string(ZEB_SOURCE_DIR) + "/mapdata/zebmap.dat", json}).status, 0);
+    std::string text = readText(json);
+    const std::string name = "\"world_name\": \"ゼブの小さな村\"";
+    text.replace(text.find(name), name.size(), "\"world_name\": \"#村#1\\n#2 # #\"");
+    test::writeBytes(folder / "numbers.json", std::vector<unsigned char>(text.begin(), text.end()));
+    const std::string imported = (folder / "imported.dat").string(), saved = (folder / "saved.dat").string();
+    CommandRun run = zebmap({"import", (folder / "numbers.json").string(), imported});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(zebmap({"convert", imported, saved}).status, 0);
+    EXPECT_TRUE(test::readBytes(saved) == test::readBytes(imported)) << "a save changes nothing import wrote";
+    CommandRun again = zebmap({"export", saved, "-"});
+    EXPECT_TRUE(again.out == text) << "export gives back what was imported";
 }
 
 TEST_F(ZebmapExchangeTest, ImportRefusesAWorldTooLargeForTheFile) {

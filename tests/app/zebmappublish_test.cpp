@@ -10,7 +10,7 @@
 #include "support/smallworld.h"
 #include "support/tempfolder.h"
 #include "support/zebmaprun.h"
-#include "zebmapcli.h"
+#include "document/inputfile.h"
 
 namespace zeb {
 namespace {
@@ -46,6 +46,11 @@ protected:
         return names;
     }
 
+    static std::string pageIn(const fs::path& path) {
+        std::error_code reason;
+        return readWholeInputFile(path, 64u << 20, reason).value_or("");
+    }
+
     test::TempFolder folder;
 };
 
@@ -55,7 +60,7 @@ TEST_F(ZebmapPublish, WritesThePageTheEngineTheMapAndThePictureOnly) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(filesIn(folder / "site"),
               (std::vector<std::string>{"chip.gif", "index.html", "tiny.dat", "zebplay.js", "zebplay.wasm"}));
-    const std::string page = readTextFile(folder / "site" / "index.html").value_or("");
+    const std::string page = pageIn(folder / "site" / "index.html");
     EXPECT_NE(page.find("<meta name=\"zebplay-map\" content=\"tiny.dat\">"), std::string::npos);
     EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_EQ(test::readBytes(folder / "site" / "chip.gif"), test::readBytes(folder / "chip.gif"));
@@ -72,7 +77,7 @@ TEST_F(ZebmapPublish, SingleFileCarriesEverything) {
     const auto run = zebmap({"publish", map, (folder / "one").string(), "--single-file"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(filesIn(folder / "one"), (std::vector<std::string>{"index.html"}));
-    const std::string page = readTextFile(folder / "one" / "index.html").value_or("");
+    const std::string page = pageIn(folder / "one" / "index.html");
     EXPECT_NE(page.find("picture: \"" + base64("GIF89a") + "\""), std::string::npos);
     EXPECT_EQ(page.find("src=\"zebplay"), std::string::npos);
     EXPECT_EQ(page.find("href=\"zebplay.css\""), std::string::npos);

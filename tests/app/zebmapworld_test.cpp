@@ -177,6 +177,16 @@ TEST_F(ZebmapWorldTest, UsageErrorsOfTheWorldCommands) {
         {"replace", map, out, "--object", "1=2", "--region", "0,0,0,5"},
         {"replace", map, out, "--object", "1=2", "--region", "1,2,3"},
         {"replace", map, out, "--object", "1=2", "--region", "101,0,5,5"},  // past the 101-cell map
+        // Numbers past int's range are no numbers, not wrapped around (to part 6 and column 0 here).
+        {"replace", map, out, "--object", "4294967302=12"},
+        {"replace", map, out, "--background", "1=4294967298"},
+        {"replace", map, out, "--object", "1=2", "--region", "4294967296,0,30,30"},
+        {"replace", map, out, "--object", "1=2", "--region", "0,0,30,4294967326"},
+        // Nothing but the numbers and their separators.
+        {"replace", map, out, "--object", " 1=2"},
+        {"replace", map, out, "--object", "+1=2"},
+        {"replace", map, out, "--object", "1=2", "--region", "0, 0,5,5"},
+        {"replace", map, out, "--object", "1=2", "--region", "0,0,5,5,"},
         {"convert", map},
         {"convert", map, out, out},
         {"convert", "--in-place"},

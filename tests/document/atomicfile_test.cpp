@@ -101,6 +101,22 @@ TEST(AtomicFile, SymbolicLinksAreFollowedAndStayLinks) {
     EXPECT_EQ(reason, std::errc::too_many_symbolic_link_levels);
 }
 
+TEST(AtomicFile, LinkAtThePathCanBeReplacedInsteadOfFollowed) {
+    test::TempFolder folder;
+    test::writeBytes(folder / "named.dat", kOld);
+    fs::create_symlink("named.dat", folder / "own.dat");
+    fs::create_symlink("missing.dat", folder / "dangling.dat");
+    fs::create_symlink("loop.dat", folder / "loop.dat");
+    for (const char* name : {"own.dat", "dangling.dat", "loop.dat"}) {
+        std::error_code reason;
+        ASSERT_TRUE(writeFileReplacing(folder / name, kNew, reason, LinkAtPath::Replace)) << name << ": " << reason.message();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / name))) << name;
+        EXPECT_EQ(test::readBytes(folder / name), kNew) << name;
+    }
+    EXPECT_EQ(test::readBytes(folder / "named.dat"), kOld) << "what the link named stays";
+    EXPECT_FALSE(fs::exists(folder / "missing.dat"));
+}
+
 TEST(AtomicFile, ReplacedFileKeepsItsModeOwnerAndGroup) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
     test::TempFolder folder;

@@ -138,7 +138,8 @@ TEST(JsonText, LineBreaksBecomeNewlinesAndEveryCharacterComesBackAsTheFileKeepsI
     EXPECT_EQ(jsonText("a\r\nb"), "a\nb");
     EXPECT_EQ(worldText("a\nb"), "a\r\nb");
     EXPECT_EQ(worldText("a\r\nb"), "a\r\nb");
-    EXPECT_EQ(jsonText("a\rb"), "a\rb") << "a lone CR is kept; the file drops it either way";
+    EXPECT_EQ(jsonText("a\rb"), "ab") << "a lone CR is given as the save keeps it: dropped";
+    EXPECT_EQ(jsonText("#\r\r\n"), "\n#") << "as the save and the next load leave it";
     EXPECT_EQ(worldText("～∥①㈱＼ｱ"), "\x81\x60\x81\x61\x87\x40\x87\x8A\x81\x5F\xB1");
     EXPECT_EQ(worldText("〜"), "\x81\x60") << "the wave dash is written as the editor writes it";
 
@@ -151,6 +152,35 @@ TEST(JsonText, LineBreaksBecomeNewlinesAndEveryCharacterComesBackAsTheFileKeepsI
                                                                   static_cast<char>(fromUnit[unit] & 0xFF)}
                                                     : std::string(1, static_cast<char>(fromUnit[unit]));
         ASSERT_EQ(fileUnits(worldText(jsonText(bytes))), fileUnits(bytes)) << std::hex << unit;
+    }
+}
+
+TEST(JsonText, RefusesWhatASaveWouldChangeAndTakesWhatItKeeps) {
+    struct Case {
+        const char* utf8;
+        const char* problem;
+    } refused[] = {
+        {"a##b", "\"##\" is a line break in the map data file; write the line break as \"\\n\""},
+        {"###", "\"##\" is a line break in the map data file; write the line break as \"\\n\""},
+        {"一行目#\n二行目", "a \"#\" just before a line break comes back after it from the map data file"},
+        {"a#\r\nb", "a \"#\" just before a line break comes back after it from the map data file"},
+        {"a\rb", "a carriage return not before \"\\n\" is dropped by the save"},
+        {"a\r", "a carriage return not before \"\\n\" is dropped by the save"},
+        {"a\r\r\nb", "a carriage return not before \"\\n\" is dropped by the save"},
+    };
+    for (const Case& c : refused) {
+        try {
+            worldText(c.utf8);
+            ADD_FAILURE() << "accepted " << c.utf8;
+        } catch (const ImportProblem& problem) {
+            EXPECT_EQ(problem.message, c.problem) << c.utf8;
+        }
+    }
+    // What is taken is what a save writes and the next load gives back.
+    for (const char* utf8 : {"a#b", "#", "a#", "\n#", "a\n#b#", "# #", "#\t\n", "a\r\nb", "一行目\n\n二行目", "＃＃"}) {
+        const std::string text = worldText(utf8);
+        EXPECT_EQ(savedText(text), text) << utf8;
+        EXPECT_EQ(jsonText(text), std::string(utf8) == "a\r\nb" ? std::string("a\nb") : std::string(utf8)) << utf8;
     }
 }
 
@@ -216,6 +246,12 @@ TEST(WorldImport, RefusalsNameThePlace) {
         {"/layers/objects/4", 5, "layers.objects[4]: an array [...] expected, not 5"},
         {"/layers/background", {{"rows", 11}}, "layers.background: an array [...] expected, not {\"rows\":11}"},
         {"/messages/10", "a😀", "messages.10: \"😀\" has no code page 932 form"},
+        {"/messages/10", "a##b", "messages.10: \"##\" is a line break in the map data file; write the line break as \"\\n\""},
+        {"/settings/world_name", "村#\n", "settings.world_name: a \"#\" just before a line break comes back after it from "
+                                        "the map data file"},
+        {"/system_messages/gold_too_little", "a\rb",
+         "system_messages.gold_too_little: a carriage return not before \"\\n\" is dropped by the save"},
+        {"/reserved_system_texts/3", "\r", "reserved_system_texts.3: a carriage return not before \"\\n\" is dropped by the save"},
         {"/messages/12", 12, "messages.12: a string expected, not 12"},
         {"/messages/5", "BLANK", "messages.5: entry 5 is a system message: give it as system_messages.link_confirmation"},
         {"/messages/5000", "x", "messages.5000: not an entry number (0 to 4999)"},

@@ -2,9 +2,7 @@
 // was, and the next start of build/zebmk asks whether to restore it.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,40 +15,22 @@
 #include "document/mapfile.h"
 #include "shell/autosave.h"
 #include "shell/mapmouse.h"
+#include "support/childtests.h"
+#include "support/spawn.h"
 #include "support/tempfolder.h"
-#include "autosavechild.h"
 #include "ui/editortools.h"
 #include "ui/maparea.h"
 #include "ui/mainwindow.h"
 #include "uitestsupport.h"
-
-extern char** environ;
 
 namespace zeb {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Starts a program with extra environment variables; its standard error goes to `errorFile`, its
-// standard output nowhere.
-pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment,
-            const std::filesystem::path& errorFile) {
-    std::vector<std::string> environment(extraEnvironment);
-    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
-    std::vector<char*> argv, envp;
-    for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    for (const auto& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return failed ? -1 : pid;
-}
+// Set only in the child this test starts: the map the child edits until it is killed.
+constexpr const char* kChildMapVariable = "ZEB_TEST_AUTOSAVE_CHILD_MAP";
+
 
 // Waits for the process to end by itself; kills it when it takes longer than `limit`.
 bool endsWithin(pid_t pid, std::chrono::seconds limit) {
@@ -76,23 +56,32 @@ TEST(AutosaveRecovery, EditorKilledWithUnsavedEditsOffersItsAutosaveAtTheNextSta
     for (const char* name : {"zebmap.dat", "zebchip.gif", "zebchip.bmp"})
         std::filesystem::copy_file(samples / name, folder / name);
     const auto mapBytes = test::readBytes(folder / "zebmap.dat");
-    const std::filesystem::path autosave = folder / "backup" / "zebmap.dat.autosave";
+    // Without a "backup" folder the autosave goes to the user's state folder, here one of the test's.
+    const std::string stateHome = "XDG_STATE_HOME=" + (folder / "state").string();
+    const std::filesystem::path autosaves = folder / "state" / "zebmk" / "autosave";
+    std::filesystem::path autosave;
+    auto findAutosave = [&] {
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(autosaves, error), end; !error && it != end; it.increment(error))
+            if (it->path().extension() == ".autosave") autosave = it->path();
+        return !autosave.empty();
+    };
 
-    // The editor, in a process of its own: this test program again, as the child of autosavechild.h.
-    const pid_t editor = spawn({"/proc/self/exe"},
-                               {std::string(test::kAutosaveChildMapVariable) + "=" + (folder / "zebmap.dat").string(),
-                                "ZEBMK_AUTOSAVE_SECONDS=1", "QT_QPA_PLATFORM=offscreen"},
+    // The editor, in a process of its own: this test program again, running the child half below.
+    const pid_t editor = test::spawn({"/proc/self/exe"},
+                                     {std::string(kChildMapVariable) + "=" + (folder / "zebmap.dat").string(),
+                                      "ZEBMK_AUTOSAVE_SECONDS=1", "QT_QPA_PLATFORM=offscreen", stateHome},
                                folder / "editor.err");
     ASSERT_GT(editor, 0);
     const auto until = std::chrono::steady_clock::now() + 60s;
-    while (!std::filesystem::exists(autosave) && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(50ms);
+    while (!findAutosave() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(50ms);
     kill(editor, SIGKILL);
     int status = 0;
     waitpid(editor, &status, 0);
-    ASSERT_TRUE(std::filesystem::exists(autosave)) << fileText(folder / "editor.err");
+    ASSERT_TRUE(findAutosave()) << fileText(folder / "editor.err");
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "killed, not ended";
     EXPECT_EQ(test::readBytes(folder / "zebmap.dat"), mapBytes) << "the map file is as it was";
+    EXPECT_FALSE(std::filesystem::exists(folder / "backup")) << "the autosave never makes the backup folder";
 
     QuietHost quiet;
     auto written = std::make_unique<MapSession>(quiet);
@@ -100,14 +89,30 @@ TEST(AutosaveRecovery, EditorKilledWithUnsavedEditsOffersItsAutosaveAtTheNextSta
     EXPECT_EQ(written->doc.world->objectLayer[5][5], 3) << "the unsaved edit is in the autosave";
 
     // The next start, in the screenshot run, where messages are lines on standard error.
-    const pid_t again = spawn({ZEB_ZEBMK, "--screenshot", (folder / "shot.png").string(), (folder / "zebmap.dat").string()},
-                              {}, folder / "zebmk.err");
+    const pid_t again = test::spawn({ZEB_ZEBMK, "--screenshot", (folder / "shot.png").string(), (folder / "zebmap.dat").string()},
+                              {stateHome}, folder / "zebmk.err");
     ASSERT_GT(again, 0);
     ASSERT_TRUE(endsWithin(again, 60s));
     const std::string said = fileText(folder / "zebmk.err");
     EXPECT_NE(said.find(std::string(text::kRecoveryQuestion)), std::string::npos) << said;
     EXPECT_TRUE(std::filesystem::exists(folder / "shot.png"));
 }
+
+// Not a test of its own: the editor the test above kills. It opens the map, places object part 3 on
+// the cell (5, 5) with the mouse and waits for the autosave timer, never saving.
+void editUntilKilled(const char* map) {
+    MainWindow window;
+    test::activate(&window);
+    window.start(map);
+    window.editor().setEditMode(EditMode::PlaceObject);
+    window.tools().selection().objectPart = 3;
+    window.editor().state.viewColumn = 0;
+    window.editor().state.viewRow = 0;
+    QTest::mouseClick(&window.mapArea(), Qt::LeftButton, {}, QPoint(5 * kCellPixels + 20, kModeBarPixels + 5 * kCellPixels + 20));
+    ASSERT_TRUE(window.session().doc.unsavedChanges);
+    QTest::qWait(120000);  // the test above kills this process long before
+}
+const test::ChildTest kEditUntilKilled(kChildMapVariable, "EditUntilKilled", editUntilKilled);
 
 }  // namespace
 }  // namespace zeb

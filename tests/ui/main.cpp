@@ -3,10 +3,9 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
 
-#include "autosavechild.h"
 #include "graphics/fontsubstitution.h"
+#include "support/childtests.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     zeb::installFontSubstitutions();
-    if (const char* map = std::getenv(zeb::test::kAutosaveChildMapVariable)) return zeb::test::editUntilKilled(map);
     ::testing::InitGoogleTest(&argc, argv);
+    zeb::test::registerChildTestFromEnvironment();
     return RUN_ALL_TESTS();
 }

@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, ClientAreaIsTheModeBarOverTheMapViewWithBothScrollBars) {
 TEST_F(MainWindowTest, MenuHasEveryItemInOrderWithItsKey) {
     // 0 stands for a separator.
     const std::vector<std::pair<QString, std::vector<int>>> expected = {
-        {"ファイル(&F)", {40001, 40002, 40016, 40003, 0, 40018, 0, 40017}},
+        {"ファイル(&F)", {40001, 40002, 40016, 40003, 0, 40018, 40037, 40038, 0, 40017}},
         {"編集(&E)", {40008, 40035, 0, 40015, 0, 40032, 40036, 40026, 40027, 40033, 40034, 0, 40009, 40010, 40011, 40012,
                       40014, 0, 40102, 40103, 40104}},
         {"表示(&V)", {40004, 40023, 40024, 40025, 40101}},
@@ -72,6 +72,8 @@ TEST_F(MainWindowTest, MenuHasEveryItemInOrderWithItsKey) {
         EXPECT_EQ(ids, expected[static_cast<std::size_t>(p)].second) << p;
     }
     EXPECT_EQ(window.commandAction(40033)->text(), QStringLiteral("現在のﾏｯﾌﾟ画面複写\tCtrl+Shift+C"));
+    EXPECT_EQ(window.commandAction(40037)->text(), QStringLiteral("テストプレイ(&T)\tCtrl+R"));
+    EXPECT_EQ(window.commandAction(40038)->text(), QStringLiteral("ここからテストプレイ\tF7"));
     for (int id : {40023, 40024, 40025}) EXPECT_FALSE(window.commandAction(id)->isEnabled()) << id;
     for (int id : command::kModeItems) EXPECT_FALSE(window.commandAction(id)->isChecked()) << id;
 
@@ -80,7 +82,7 @@ TEST_F(MainWindowTest, MenuHasEveryItemInOrderWithItsKey) {
         {40027, "Ctrl+V"}, {40032, "Ctrl+Z"}, {40036, "Ctrl+Y"}, {40033, "Ctrl+Shift+C"}, {40034, "Ctrl+Shift+V"}, {40009, "F1"},
         {40010, "F2"}, {40011, "F3"}, {40012, "F4"}, {40014, "F5"}, {40008, "F8"}, {40015, "F9"},
         {40019, "Shift+Up"}, {40020, "Shift+Down"}, {40021, "Shift+Right"}, {40022, "Shift+Left"},
-        {40101, "F6"}, {40102, "Ctrl+G"}};
+        {40101, "F6"}, {40102, "Ctrl+G"}, {40037, "Ctrl+R"}, {40038, "F7"}};
     std::map<int, QString> found;
     for (QAction* a : window.findChildren<QAction*>())
         if (!a->shortcut().isEmpty()) found[a->objectName().mid(2).toInt()] = a->shortcut().toString();
