@@ -97,7 +97,8 @@ TEST_F(ZebmapPlay, RefusesWhatItCannotPlay) {
         {{"play", "PLAY_MAP", "--keys", "I13"}, 1, "zebmap: --keys: key 1: I takes a box place from 1 to 12"},
         {{"play", "PLAY_MAP", "--from", "1;2"}, 1, "zebmap: --from 1;2: give the cell as X,Y"},
         {{"play", "PLAY_MAP", "--from", "500,2"}, 1, "lies outside the"},
-        {{"play", "PLAY_MAP", "--keys-file", "NO_KEYS"}, 2, "cannot be opened for reading"},
+        {{"play", "PLAY_MAP", "--keys-file", "NO_KEYS"}, 2, "NO_KEYS: cannot be read: No such file or directory\n"},
+        {{"play", "PLAY_MAP", "--keys-file", "/dev/zero"}, 2, "zebmap: /dev/zero: cannot be read: Not a regular file\n"},
         {{"play", "NO_MAP"}, 2, "zebmap: NO_MAP"},
     };
     for (Case c : cases) {

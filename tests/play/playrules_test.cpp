@@ -443,6 +443,9 @@ const RuleCase kRules[] = {
      "R N R Y", {5, 5}, "no yes link"},
 };
 
+// The rule's words, where gtest would print the case's bytes (addresses that change on every run).
+void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.rule; }
+
 class PlayRules : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(PlayRules, PlaysTheRule) {
