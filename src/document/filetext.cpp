@@ -1,6 +1,7 @@
 // Texts of the map data file, converted through the code page 932 tables.
 #include "document/filetext.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -254,9 +255,13 @@ bool readFileText(TextReader& reader, std::span<char> destination) {
             }
         }
         if (k >= available) return false;  // the bytes end before the terminator
-        // Runs of characters beyond ASCII, the bulk of Japanese text: one lookup and one store each.
-        while (k < available && units[2 * k + 1] != 0 && length + 8 <= capacity) {
-            put(bytesAt(k));
+        // Runs of units above 0xFF, the bulk of Japanese text: one lookup and one store each, as many
+        // as the room for eight more bytes allows. None of them is a number sign.
+        const std::size_t limit = std::min(available, k + (capacity - length - 8) / 2 + 1);
+        while (k < limit && units[2 * k + 1] != 0) {
+            const std::uint16_t bytes = bytesAt(k);
+            std::memcpy(dest + length, &bytes, 2);
+            length += bytes >= 0x100 ? 2 : 1;
             ++k;
         }
         if (k >= available || length + 8 > capacity) continue;
