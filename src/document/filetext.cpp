@@ -34,35 +34,26 @@ constexpr bool hasZeroUnit(std::uint64_t v) { return ((v - kLow16) & ~v & kHigh1
 
 }  // namespace
 
-void writeFileText(TextWriter& writer, std::string_view text) {
+namespace {
+
+// Converts the text at `bytes` (n bytes, or up to its NUL when kUntilNul) to units at `out`, whose
+// room up to `end` the caller has checked; returns where the units end.
+template <bool kUntilNul>
+unsigned char* putUnits(unsigned char* out, [[maybe_unused]] unsigned char* const end, const unsigned char* bytes,
+                        const std::size_t n) {
     const std::uint16_t* toUnit = cp932::toUnitTable();
-    // Each byte gives at most one unit, so one check up front covers the whole text.
-    if (writer.overflow || writer.position + 2 * (text.size() + 1) > writer.buffer.size()) {
-        std::u16string units = cp932::toUtf16(text);  // the exact count decides
-        std::size_t kept = 0;
-        for (char16_t u : units) kept += u != 0x000D;
-        if (writer.overflow || writer.position + 2 * (kept + 1) > writer.buffer.size()) {
-            writer.overflow = true;
-            return;
-        }
-    }
-    unsigned char* out = writer.buffer.data() + writer.position;
-#if defined(__SSE2__)
-    unsigned char* const end = writer.buffer.data() + writer.buffer.size();
-#endif
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
     for (std::size_t i = 0; i < n;) {
 #if defined(__SSE2__)
         // Up to sixteen plain ASCII bytes without a CR become units at once. All sixteen are widened
-        // and stored; the units past the first other byte are overwritten by what follows. The room
-        // check above counts units, and two-byte characters after the plain bytes give fewer units
+        // and stored; the units past the first other byte are overwritten by what follows. The
+        // caller's room check counts units, and two-byte characters after the plain bytes give fewer units
         // than bytes, so a text that ends near the buffer's end may leave less than the 32 bytes
         // stored here: that case takes the narrower paths below.
-        if (i + 16 <= n && bytes[i] < 0x80 && bytes[i] != 0x0D && end - out >= 32) {
+        if (i + 16 <= n && bytes[i] < 0x80 && bytes[i] != 0x0D && (!kUntilNul || bytes[i] != 0) && end - out >= 32) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-            const unsigned other = static_cast<unsigned>(
+            unsigned other = static_cast<unsigned>(
                 _mm_movemask_epi8(v) | _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x0D))));
+            if constexpr (kUntilNul) other |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())));
             const __m128i zero = _mm_setzero_si128();
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(v, zero));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_unpackhi_epi8(v, zero));
@@ -76,7 +67,7 @@ void writeFileText(TextWriter& writer, std::string_view text) {
         if (i + 8 <= n) {
             std::uint64_t w;
             std::memcpy(&w, bytes + i, 8);
-            if ((w & kHigh8) == 0 && !hasZeroByte(w ^ (kLow8 * 0x0D))) {
+            if ((w & kHigh8) == 0 && !hasZeroByte(w ^ (kLow8 * 0x0D)) && (!kUntilNul || !hasZeroByte(w))) {
                 for (int k = 0; k < 8; ++k) {
                     out[2 * k] = bytes[i + k];
                     out[2 * k + 1] = 0;
@@ -96,6 +87,7 @@ void writeFileText(TextWriter& writer, std::string_view text) {
         }
         if (i >= n) break;
         unsigned char lead = bytes[i];
+        if (kUntilNul && lead == 0) break;
         std::uint16_t unit;
         if (lead < 0x80) {
             unit = lead;
@@ -116,9 +108,45 @@ void writeFileText(TextWriter& writer, std::string_view text) {
         *out++ = static_cast<unsigned char>(unit & 0xFF);
         *out++ = static_cast<unsigned char>(unit >> 8);
     }
+    return out;
+}
+
+void putTerminator(TextWriter& writer, unsigned char* out) {
     *out++ = 0;
     *out++ = 0;
     writer.position = static_cast<std::size_t>(out - writer.buffer.data());
+}
+
+}  // namespace
+
+void writeFileText(TextWriter& writer, std::string_view text) {
+    // Each byte gives at most one unit, so one check up front covers the whole text.
+    if (writer.overflow || writer.position + 2 * (text.size() + 1) > writer.buffer.size()) {
+        std::u16string units = cp932::toUtf16(text);  // the exact count decides
+        std::size_t kept = 0;
+        for (char16_t u : units) kept += u != 0x000D;
+        if (writer.overflow || writer.position + 2 * (kept + 1) > writer.buffer.size()) {
+            writer.overflow = true;
+            return;
+        }
+    }
+    unsigned char* const out = writer.buffer.data() + writer.position;
+    putTerminator(writer, putUnits<false>(out, writer.buffer.data() + writer.buffer.size(),
+                                          reinterpret_cast<const unsigned char*>(text.data()), text.size()));
+}
+
+void writeStoredText(TextWriter& writer, std::span<const char> buffer) {
+    // Each byte before the NUL gives at most one unit: with room for the whole buffer the text is
+    // converted as its end is searched for.
+    if (writer.overflow || writer.position + 2 * (buffer.size() + 1) > writer.buffer.size()) {
+        const void* nul = std::memchr(buffer.data(), 0, buffer.size());
+        writeFileText(writer, {buffer.data(), nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - buffer.data())
+                                                  : buffer.size()});
+        return;
+    }
+    unsigned char* const out = writer.buffer.data() + writer.position;
+    putTerminator(writer, putUnits<true>(out, writer.buffer.data() + writer.buffer.size(),
+                                         reinterpret_cast<const unsigned char*>(buffer.data()), buffer.size()));
 }
 
 namespace {

@@ -291,12 +291,12 @@ std::optional<std::size_t> MapCodec::write(World& w, const Extent& reach) {
 
     TextWriter texts{out, *encoded};
     writeFileText(texts, scramblePin(textOf(w.mapPin)));
-    for (int m = 0; m < w.messageCount; ++m) writeFileText(texts, textOf(w.messages[m]));
-    writeFileText(texts, textOf(w.worldName));
+    for (int m = 0; m < w.messageCount; ++m) writeStoredText(texts, w.messages[m]);
+    writeStoredText(texts, w.worldName);
     writeFileText(texts, "");  // reserved
-    writeFileText(texts, textOf(w.bmpImageName));
-    writeFileText(texts, textOf(w.gifImageName));
-    for (const auto& t : w.systemTexts) writeFileText(texts, textOf(t));
+    writeStoredText(texts, w.bmpImageName);
+    writeStoredText(texts, w.gifImageName);
+    for (const auto& t : w.systemTexts) writeStoredText(texts, t);
     if (texts.overflow) return std::nullopt;
     return texts.position;
 }
