@@ -236,15 +236,19 @@ bool readFileText(TextReader& reader, std::span<char> destination) {
         }
         return bytes;
     };
-    auto put = [&](std::uint16_t bytes) {
+    // With room for two bytes, both are stored at once (see below).
+    auto put = [&](std::uint16_t bytes, bool roomForTwo) {
         if (bytes == ('#' << 8 | '#')) {
             putNumberSign();
             putNumberSign();
         } else if (bytes == '#') {
             putNumberSign();
-        } else {
-            std::memcpy(dest + length, &bytes, 2);  // see below
+        } else if (roomForTwo) {
+            std::memcpy(dest + length, &bytes, 2);
             length += bytes >= 0x100 ? 2 : 1;
+        } else {
+            dest[length++] = static_cast<char>(bytes & 0xFF);
+            if (bytes >= 0x100) dest[length++] = static_cast<char>(bytes >> 8);
         }
     };
 
@@ -295,7 +299,7 @@ bool readFileText(TextReader& reader, std::span<char> destination) {
         if (k >= available || length + 8 > capacity) continue;
         const std::uint16_t unit = unitAt(k);
         if (unit == 0) return finishText(reader, destination, length, k);
-        put(bytesAt(k));
+        put(bytesAt(k), true);
         ++k;
     }
     // Near the end of the buffer: what does not fit is skipped up to the text's own terminator,
@@ -308,15 +312,7 @@ bool readFileText(TextReader& reader, std::span<char> destination) {
             if (!rest) return false;
             return finishText(reader, destination, length, k + 1 + *rest);
         }
-        if (bytes == ('#' << 8 | '#')) {
-            putNumberSign();
-            putNumberSign();
-        } else if (bytes == '#') {
-            putNumberSign();
-        } else {
-            dest[length++] = static_cast<char>(bytes & 0xFF);
-            if (bytes >= 0x100) dest[length++] = static_cast<char>(bytes >> 8);
-        }
+        put(bytes, false);
     }
     return false;
 }
