@@ -16,6 +16,8 @@ struct TextWriter {
 
 // Appends one code page 932 text. Carriage returns are dropped, so a line break is one U+000A.
 void writeFileText(TextWriter& writer, std::string_view text);
+// The same for a text kept up to its NUL in a buffer (the whole buffer when it has no NUL).
+void writeStoredText(TextWriter& writer, std::span<const char> buffer);
 
 struct TextReader {
     std::span<const unsigned char> bytes;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -45,6 +46,14 @@ void put16(unsigned char* p, std::int32_t v) {
 }
 
 std::int32_t get16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+
+// Both layers as the bytes of a full-size map's file, the background's rows then the object's.
+static_assert(sizeof(Layer) == 2 * static_cast<std::size_t>(kMaxMapSize) * kMaxMapSize, "rows lie end to end");
+static_assert(offsetof(World, objectLayer) == offsetof(World, backgroundLayer) + sizeof(Layer),
+              "the object layer follows the background layer");
+std::span<unsigned char> layerBytes(World& w) {
+    return {reinterpret_cast<unsigned char*>(&w.backgroundLayer), 2 * sizeof(Layer)};
+}
 
 // Whether any of the first `count` cells of either row is non-zero.
 bool anyUsed(const LayerRow& a, const LayerRow& b, int count) {
@@ -141,10 +150,6 @@ unsigned char* writeRecords(unsigned char* p, const PartTable& table, int count)
 // The first n cells of the first n rows, 16 bits each (little-endian, as in memory) or 8 bits in
 // files before version 30.
 const unsigned char* readLayer(const unsigned char* p, Layer& layer, int n, bool wideCells) {
-    if (wideCells && n == kMaxMapSize) {  // full rows lie end to end as in the file: one copy
-        std::memcpy(layer.data(), p, sizeof layer);
-        return p + sizeof layer;
-    }
     for (int y = 0; y < n; ++y) {
         if (wideCells) {
             std::memcpy(layer[y].data(), p, 2 * static_cast<std::size_t>(n));
@@ -244,58 +249,83 @@ std::optional<std::size_t> MapCodec::write(World& w, const Extent& reach) {
     put16(img + 46, n);
     put16(img + 48, w.messageCount);
 
-    // The checksum is summed as the image is laid out, each piece while it is at hand.
+    // The checksum is summed as the image is laid out, each piece while it is at hand. Cells are
+    // 16-bit little-endian in the file as in memory: full-size layers are encoded where they lie,
+    // between the header and the records in the image buffer; smaller ones are copied in row by row.
     std::uint32_t sum = weightedSum({img + 2, kCurrentLayerOffset - 2}, 2);
-    // Cells are 16-bit little-endian in the file as in memory: each row goes out in one copy, and
-    // full-size layers in one piece.
     unsigned char* p = img + kCurrentLayerOffset;
-    static_assert(sizeof(Layer) == 2 * static_cast<std::size_t>(kMaxMapSize) * kMaxMapSize, "rows lie end to end");
-    auto copyOut = [&](const void* from, std::size_t bytes) {
-        sum += copyWeighted(p, from, bytes, static_cast<std::size_t>(p - img));
-        p += bytes;
-    };
-    for (const Layer* layer : {&w.backgroundLayer, &w.objectLayer}) {
-        if (n == kMaxMapSize) copyOut(layer->data(), sizeof *layer);
-        else
-            for (int y = 0; y < n; ++y) copyOut((*layer)[y].data(), 2 * static_cast<std::size_t>(n));
+    std::size_t offset = kCurrentLayerOffset;  // where p's bytes sit in the image
+    const bool layersInPlace = n == kMaxMapSize;
+    if (layersInPlace) {
+        sum += weightedSum(layerBytes(w), offset);
+        offset += 2 * sizeof(Layer);
+    } else {
+        for (const Layer* layer : {&w.backgroundLayer, &w.objectLayer})
+            for (int y = 0; y < n; ++y) {
+                const std::size_t bytes = 2 * static_cast<std::size_t>(n);
+                sum += copyWeighted(p, (*layer)[y].data(), bytes, offset);
+                p += bytes;
+                offset += bytes;
+            }
     }
+    unsigned char* const records = p;
     for (auto [table, count] : {std::pair{&w.backgroundParts, bCount}, std::pair{&w.objectParts, oCount}}) {
         unsigned char* start = p;
         p = writeRecords(p, *table, count);
-        sum += weightedSum({start, static_cast<std::size_t>(p - start)}, static_cast<std::size_t>(start - img));
+        sum += weightedSum({start, static_cast<std::size_t>(p - start)}, offset);
+        offset += static_cast<std::size_t>(p - start);
     }
-    const std::size_t length = static_cast<std::size_t>(p - img);
     put16(img, static_cast<std::int32_t>(sum & 0xFFFF));
 
     // The whole file stays below the buffer's size; a file that would reach it is refused.
     std::span<unsigned char> out(file_.data(), kCodecBufferBytes - 1);
-    auto encoded = encodeRuns({img, length}, out);
+    std::optional<std::size_t> encoded;
+    if (layersInPlace) {
+        const std::span<const unsigned char> pieces[] = {
+            {img, kCurrentLayerOffset}, layerBytes(w), {records, static_cast<std::size_t>(p - records)}};
+        encoded = encodeRuns(pieces, out);
+    } else {
+        encoded = encodeRuns({img, static_cast<std::size_t>(p - img)}, out);
+    }
     if (!encoded) return std::nullopt;
 
     TextWriter texts{out, *encoded};
     writeFileText(texts, scramblePin(textOf(w.mapPin)));
-    for (int m = 0; m < w.messageCount; ++m) writeFileText(texts, textOf(w.messages[m]));
-    writeFileText(texts, textOf(w.worldName));
+    for (int m = 0; m < w.messageCount; ++m) writeStoredText(texts, w.messages[m]);
+    writeStoredText(texts, w.worldName);
     writeFileText(texts, "");  // reserved
-    writeFileText(texts, textOf(w.bmpImageName));
-    writeFileText(texts, textOf(w.gifImageName));
-    for (const auto& t : w.systemTexts) writeFileText(texts, textOf(t));
+    writeStoredText(texts, w.bmpImageName);
+    writeStoredText(texts, w.gifImageName);
+    for (const auto& t : w.systemTexts) writeStoredText(texts, t);
     if (texts.overflow) return std::nullopt;
     return texts.position;
 }
 
 ReadOutcome MapCodec::read(std::size_t length, const World& current) {
     const std::span<const unsigned char> file(file_.data(), std::min(length, file_.size()));
-    auto runs = decodeRuns(file, {image_.data(), image_.size()});
-    if (!runs) return refuse("the compressed block has no end or does not fit the image buffer");
-    const unsigned char* img = image_.data();
-    const std::size_t imageLength = runs->imageLength;
+    World& w = *scratch_;
+    unsigned char* const img = image_.data();
+    // The header first: the layers of a full-size map of the current form are decoded straight into
+    // the scratch world, and what follows them lands after the header. The pieces add up to the
+    // image buffer's size, so every file decodes or fails as it would in one piece.
+    RunDecoder runs(file);
+    std::size_t imageLength = runs.decodeInto({img, kCurrentLayerOffset});
+    const bool layersInPlace = imageLength == kCurrentLayerOffset && !runs.ended() &&
+                               static_cast<signed char>(img[2]) >= kFirstCurrentVersion &&
+                               get16(img + 46) == kMaxMapSize;
+    if (layersInPlace) {
+        scratchReach_.cells = kMaxMapSize;  // the layers change now, whether or not the read succeeds
+        imageLength += runs.decodeInto(layerBytes(w));
+        imageLength += runs.decodeInto({img + kCurrentLayerOffset, image_.size() - kCurrentLayerOffset - 2 * sizeof(Layer)});
+    } else {
+        imageLength += runs.decodeInto({img + imageLength, image_.size() - imageLength});
+    }
+    if (!runs.ended()) return refuse("the compressed block has no end or does not fit the image buffer");
     if (imageLength < kOldLayerOffset) return refuse("the file ends inside its header");
 
     const int version = static_cast<signed char>(img[2]);
     const bool current30 = version >= kFirstCurrentVersion;
     int bCount, oCount, n, messageCount;
-    World& w = *scratch_;
     if (current30) {
         bCount = get16(img + 34);
         oCount = get16(img + 36);
@@ -328,8 +358,8 @@ ReadOutcome MapCodec::read(std::size_t length, const World& current) {
     w.mapSize = n;
     w.messageCount = messageCount;
 
-    // From here on the scratch world changes: until the read succeeds its content may reach as far
-    // as the old content's and the file's together.
+    // From here on the scratch world changes (a full-size map's layers already have): until the read
+    // succeeds its content may reach as far as the old content's and the file's together.
     const Extent filled{n, bCount, oCount, messageCount};
     const Extent before = scratchReach_;
     scratchReach_ = {std::max(before.cells, n), std::max(before.backgroundRecords, bCount),
@@ -337,12 +367,13 @@ ReadOutcome MapCodec::read(std::size_t length, const World& current) {
     clearOutside(w, filled);
 
     const unsigned char* p = img + layerOffset;
-    for (Layer* layer : {&w.backgroundLayer, &w.objectLayer}) p = readLayer(p, *layer, n, current30);
+    if (!layersInPlace)
+        for (Layer* layer : {&w.backgroundLayer, &w.objectLayer}) p = readLayer(p, *layer, n, current30);
     p = readRecords(p, w.backgroundParts, bCount, slots);
     p = readRecords(p, w.objectParts, oCount, slots);
     if (!current30) convertOldSlots(w, bCount, oCount);
 
-    TextReader texts{file, runs->textStart};
+    TextReader texts{file, runs.textStart()};
     bool ok = true;
     auto readText = [&](auto& buffer) { ok = ok && readFileText(texts, {buffer.data(), buffer.size()}); };
     if (current30) {

@@ -1,6 +1,8 @@
 // Run-length coding: a byte b alone is itself; "b b n" stands for n + 1 copies of b; 00 00 00 ends.
 #include "document/runlength.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -104,14 +106,26 @@ std::size_t equalRunAfter(const unsigned char* bytes, std::size_t i, std::size_t
 
 namespace {
 
-// Encodes from position i on, writing from o on, one token at a time; the rule at the image's end
-// lives here.
-std::optional<std::size_t> encodeFrom(const unsigned char* in, std::size_t length, std::size_t i,
-                                      std::span<unsigned char> out, std::size_t o) {
+// Where the encoder stands: the next token starts at image position i and goes out at o.
+struct Cursor {
+    std::size_t i = 0;
+    std::size_t o = 0;
+};
+
+// What a token may look at past its start: a mask's 129 bytes, or a run of up to 256 bytes starting
+// within a mask.
+constexpr std::size_t kLookahead = 512;
+
+// Encodes the tokens of `in` that start before `stop`, one token at a time. Only when `stop` is the
+// image's length do its end rules apply; otherwise at least kLookahead bytes must follow `stop`, so
+// every token is the one the whole image gives there.
+std::optional<Cursor> encodeFrom(const unsigned char* in, std::size_t length, std::size_t stop, Cursor at,
+                                 std::span<unsigned char> out) {
+    auto [i, o] = at;
     auto room = [&](std::size_t n) { return o + n <= out.size(); };
-    while (i < length) {
+    while (i < stop) {
         // Bytes that differ from their right neighbour go out as they are.
-        std::size_t literalEnd = length == 0 ? 0 : nextEqualPair(in, i, length - 1);
+        std::size_t literalEnd = nextEqualPair(in, i, std::min(stop, length - 1));
         if (literalEnd > i) {
             std::size_t count = literalEnd - i;
             if (!room(count)) return std::nullopt;
@@ -142,28 +156,21 @@ std::optional<std::size_t> encodeFrom(const unsigned char* in, std::size_t lengt
         out[o++] = static_cast<unsigned char>(k);
         i += k + 1;
     }
-    if (!room(3)) return std::nullopt;
-    out[o++] = 0;
-    out[o++] = 0;
-    out[o++] = 0;
-    return o;
+    return Cursor{i, o};
 }
 
-}  // namespace
-
-std::optional<std::size_t> encodeRuns(std::span<const unsigned char> image, std::span<unsigned char> out) {
-    const std::size_t length = image.size();
-    const unsigned char* in = image.data();
-    std::size_t i = 0;
-    std::size_t o = 0;
+// The same, reading tokens off masks of equal neighbours where the image and the output leave room.
+std::optional<Cursor> encodeTokens(const unsigned char* in, std::size_t length, std::size_t stop, Cursor at,
+                                   std::span<unsigned char> out) {
 #if defined(__SSE2__)
-    // Away from both ends, tokens are read off a mask of equal neighbours for 64 positions: bit j set
-    // when the byte at i + j equals the next. Clear bits are literals, copied 64 bytes at a time
-    // (what lies past them is overwritten next); a set bit starts a run as long as the set bits that
-    // follow. A run still open at the mask's end is measured on its own; everything near the ends of
-    // the image or of the output takes the general path.
+    // Tokens are read off a mask of equal neighbours for 64 positions: bit j set when the byte at
+    // i + j equals the next. Clear bits are literals, copied 64 bytes at a time (what lies past them
+    // is overwritten next); a set bit starts a run as long as the set bits that follow. A run still
+    // open at the mask's end is measured on its own; everything near the ends of the image or of the
+    // output takes the general path.
+    auto [i, o] = at;
     unsigned char* o0 = out.data();
-    while (i + 2 * kMaskSpan + 1 <= length && o + 3 * kMaskSpan + 4 <= out.size()) {
+    while (i < stop && i + 2 * kMaskSpan + 1 <= length && o + 3 * kMaskSpan + 4 <= out.size()) {
         const std::uint64_t mask = equalNeighbours(in + i);
         std::size_t p = 0;
         while (true) {
@@ -189,17 +196,84 @@ std::optional<std::size_t> encodeRuns(std::span<const unsigned char> image, std:
             i += k + 1;
         }
     }
+    at = {i, o};
 #endif
-    return encodeFrom(in, length, i, out, o);
+    return encodeFrom(in, length, stop, at, out);
 }
 
-std::optional<DecodedRuns> decodeRuns(std::span<const unsigned char> input, std::span<unsigned char> image) {
-    const std::size_t n = input.size();
-    const unsigned char* in = input.data();
+std::optional<std::size_t> appendTerminator(std::span<unsigned char> out, std::size_t o) {
+    if (o + 3 > out.size()) return std::nullopt;
+    out[o] = out[o + 1] = out[o + 2] = 0;
+    return o + 3;
+}
+
+}  // namespace
+
+std::optional<std::size_t> encodeRuns(std::span<const unsigned char> image, std::span<unsigned char> out) {
+    auto end = encodeTokens(image.data(), image.size(), image.size(), {}, out);
+    return end ? appendTerminator(out, end->o) : std::nullopt;
+}
+
+std::optional<std::size_t> encodeRuns(std::span<const std::span<const unsigned char>> pieces,
+                                      std::span<unsigned char> out) {
+    std::size_t total = 0;
+    for (auto piece : pieces) total += piece.size();
+    // Each piece is encoded where it lies up to kLookahead bytes before its end. The tokens around a
+    // seam are encoded in a bridge holding the bytes on both sides, 2 * kLookahead of them, up to
+    // where kLookahead are left; the image's last bytes always go through a bridge or the last piece.
+    std::array<unsigned char, 2 * kLookahead> bridge;
+    Cursor at;
+    std::size_t g = 0;       // image position of the next token
+    std::size_t start = 0;   // image position of the piece at hand
+    std::size_t piece = 0;
+    while (true) {
+        while (piece < pieces.size() && start + pieces[piece].size() <= g && g < total)
+            start += pieces[piece++].size();
+        if (g >= total) break;
+        const std::span<const unsigned char> here = pieces[piece];
+        const bool last = start + here.size() == total;
+        if (last || g - start + kLookahead < here.size()) {
+            const std::size_t stop = last ? here.size() : here.size() - kLookahead;
+            auto next = encodeTokens(here.data(), here.size(), stop, {g - start, at.o}, out);
+            if (!next) return std::nullopt;
+            g = start + next->i;
+            at.o = next->o;
+            continue;
+        }
+        std::size_t length = 0;
+        for (std::size_t p = piece, from = g - start; p < pieces.size() && length < bridge.size(); ++p, from = 0) {
+            const std::size_t n = std::min(pieces[p].size() - from, bridge.size() - length);
+            std::memcpy(bridge.data() + length, pieces[p].data() + from, n);
+            length += n;
+        }
+        const bool reachesTheEnd = g + length == total;
+        auto next = encodeTokens(bridge.data(), length, reachesTheEnd ? length : length - kLookahead, {0, at.o}, out);
+        if (!next) return std::nullopt;
+        g += next->i;
+        at.o = next->o;
+    }
+    return appendTerminator(out, at.o);
+}
+
+std::size_t RunDecoder::decodeInto(std::span<unsigned char> image) {
+    const std::size_t n = input_.size();
+    const unsigned char* in = input_.data();
     unsigned char* out = image.data();
     const std::size_t capacity = image.size();
-    std::size_t i = 0;
+    std::size_t i = position_;
     std::size_t o = 0;
+    auto stopAt = [&](State state) {
+        state_ = state;
+        position_ = i;
+        return o;
+    };
+    if (state_ != State::kOpen) return 0;
+    if (runLeft_ > 0) {  // the end of a run that did not fit the last piece
+        o = std::min(runLeft_, capacity);
+        std::memset(out, runByte_, o);
+        runLeft_ -= o;
+        if (runLeft_ > 0) return stopAt(State::kOpen);
+    }
 #if defined(__SSE2__)
     // Away from both ends, the token starts are found in a mask of equal neighbours of the input
     // for 64 positions: a clear bit is a single byte, a set bit the first byte of a run pair (or of
@@ -218,7 +292,10 @@ std::optional<DecodedRuns> decodeRuns(std::span<const unsigned char> input, std:
             if (p >= kMaskSpan) break;
             const unsigned char b = in[i + p];
             const std::size_t more = in[i + p + 2];
-            if (b == 0 && more == 0) return DecodedRuns{o, i + p + 3};
+            if (b == 0 && more == 0) {
+                i += p + 3;
+                return stopAt(State::kEnded);
+            }
             const __m128i fill = _mm_set1_epi8(static_cast<char>(b));
             for (std::size_t k = 0; k <= more; k += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o + k), fill);
             o += more + 1;
@@ -229,30 +306,47 @@ std::optional<DecodedRuns> decodeRuns(std::span<const unsigned char> input, std:
     }
 #endif
     while (true) {
-        if (i + 2 >= n) return std::nullopt;  // no room left for the terminator
+        if (i + 2 >= n) return stopAt(State::kBroken);  // no room left for the terminator
         const unsigned char b = in[i];
+        if (b == in[i + 1] && b == 0 && in[i + 2] == 0) {
+            i += 3;
+            return stopAt(State::kEnded);
+        }
+        if (o == capacity) return stopAt(State::kOpen);
         if (b == in[i + 1]) {
-            if (b == 0 && in[i + 2] == 0) return DecodedRuns{o, i + 3};
             std::size_t count = 1 + static_cast<std::size_t>(in[i + 2]);
-            if (o + count > capacity) return std::nullopt;
+            i += 3;
+            if (o + count > capacity) {  // the rest goes to the next piece
+                runByte_ = b;
+                runLeft_ = o + count - capacity;
+                std::memset(out + o, b, capacity - o);
+                o = capacity;
+                return stopAt(State::kOpen);
+            }
             // Most runs are short: a fixed-size store is cheaper than a call, and what it writes
             // past the run is overwritten by the tokens that follow.
             if (o + kShortCopy <= capacity && count <= kShortCopy) std::memset(out + o, b, kShortCopy);
             else std::memset(out + o, b, count);
             o += count;
-            i += 3;
             continue;
         }
-        // This token and those up to the next two equal bytes are single bytes.
+        // This token and those up to the next two equal bytes are single bytes; those that do not
+        // fit go to the next piece.
         std::size_t literalEnd = nextEqualPair(in, i + 1, n - 2);
-        std::size_t count = literalEnd - i;
-        if (o + count > capacity) return std::nullopt;
+        std::size_t count = std::min(literalEnd - i, capacity - o);
         if (o + kShortCopy <= capacity && i + kShortCopy <= n && count <= kShortCopy)
             std::memcpy(out + o, in + i, kShortCopy);
         else std::memcpy(out + o, in + i, count);
         o += count;
-        i = literalEnd;
+        i += count;
     }
+}
+
+std::optional<DecodedRuns> decodeRuns(std::span<const unsigned char> input, std::span<unsigned char> image) {
+    RunDecoder decoder(input);
+    const std::size_t length = decoder.decodeInto(image);
+    if (!decoder.ended()) return std::nullopt;
+    return DecodedRuns{length, decoder.textStart()};
 }
 
 }  // namespace zeb

@@ -1,6 +1,8 @@
 // Run-length coding of the compressed block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "document/runlength.h"
@@ -92,6 +94,60 @@ TEST(RunLength, EncoderMatchesTheByteByByteRuleOnMixedImages) {
         ASSERT_TRUE(decoded);
         back.resize(image.size());
         ASSERT_EQ(back, image) << "round " << round;
+    }
+}
+
+// An image kept in pieces, cut anywhere (around runs, inside them, into empty or tiny pieces),
+// encodes to the bytes of the whole; decoding into pieces cut anywhere gives the whole image back,
+// and fails where one buffer as large would.
+TEST(RunLength, ImageInPiecesCodesAsTheWhole) {
+    std::uint32_t seed = 777;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    auto cutsOf = [&](std::size_t length) {
+        std::vector<std::size_t> cuts{0, length};
+        for (std::uint32_t c = next() % 6; c > 0; --c) cuts.push_back(next() % 3 == 0 ? next() % 4 : next() % (length + 1));
+        std::sort(cuts.begin(), cuts.end());
+        for (std::size_t& cut : cuts) cut = std::min(cut, length);
+        return cuts;
+    };
+    for (int round = 0; round < 300; ++round) {
+        Bytes image;
+        std::size_t length = next() % 3 == 0 ? next() % 200 : next() % 4000;
+        while (image.size() < length) {
+            unsigned char b = static_cast<unsigned char>(next() % 4 == 0 ? 0 : next() % 7);
+            image.insert(image.end(), next() % 3 == 0 ? next() % 600 : 1, b);
+        }
+        Bytes whole(image.size() * 2 + 8);
+        whole.resize(*encodeRuns(image, whole));
+
+        std::vector<std::span<const unsigned char>> pieces;
+        auto cuts = cutsOf(image.size());
+        for (std::size_t c = 0; c + 1 < cuts.size(); ++c) pieces.push_back({image.data() + cuts[c], cuts[c + 1] - cuts[c]});
+        Bytes out(image.size() * 2 + 8);
+        auto n = encodeRuns(pieces, out);
+        ASSERT_TRUE(n) << "round " << round;
+        out.resize(*n);
+        ASSERT_EQ(out, whole) << "round " << round;
+
+        const std::size_t room = image.size() + 1 + next() % 2;  // a zero at the end pairs with one beyond
+        Bytes back(room);
+        RunDecoder decoder(whole);
+        std::size_t written = 0;
+        auto decodeCuts = cutsOf(room);
+        for (std::size_t c = 0; c + 1 < decodeCuts.size(); ++c)
+            written += decoder.decodeInto({back.data() + decodeCuts[c], decodeCuts[c + 1] - decodeCuts[c]});
+        ASSERT_TRUE(decoder.ended()) << "round " << round;
+        EXPECT_EQ(decoder.textStart(), whole.size()) << "round " << round;
+        ASSERT_GE(written, image.size()) << "round " << round;
+        back.resize(image.size());
+        ASSERT_EQ(back, image) << "round " << round;
+
+        if (image.empty()) continue;
+        RunDecoder tooSmall(whole);
+        auto smallCuts = cutsOf(image.size() - 1);
+        for (std::size_t c = 0; c + 1 < smallCuts.size(); ++c)
+            tooSmall.decodeInto({back.data() + smallCuts[c], smallCuts[c + 1] - smallCuts[c]});
+        EXPECT_FALSE(tooSmall.ended()) << "round " << round;
     }
 }
 
