@@ -1,14 +1,17 @@
 // Writes the fuzz targets' starting inputs through the core and giflib, so that no binary seed is
 // kept in the repository: map files of every map size from 11 to 1001, of every version group, with
 // few and many records and texts; bitmaps of every depth the reader takes; GIFs plain, interlaced,
-// transparent, offset and with local colours.
-// Run: makeseeds OUTPUT_FOLDER   (writes mapfile/, dibimage/ and gifpicture/ below it)
+// transparent, offset and with local colours; and the JSON form, as export writes it, of the world of
+// each of those map files and of each named after the folder (the sample world).
+// Run: makeseeds OUTPUT_FOLDER [MAP_FILE...]   (writes mapfile/, worldjson/, dibimage/ and gifpicture/)
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "document/mapcodec.h"
 #include "document/pinscramble.h"
 #include "document/runlength.h"
+#include "exchange/worldjson.h"
 #include "support/oldmapfile.h"
 
 namespace {
@@ -99,6 +103,56 @@ Bytes oldMap(int version) {
     old.setSlot(true, 2, 21, 0xA0FA);
     std::string pin = version >= 29 ? scramblePin("77") : "77";
     return old.bytes({"zero", "one", "two##three"}, "old world", pin, "a.bmp", "a.gif");
+}
+
+// --- JSON forms ---
+
+// A JSON run costs what its text's length costs, and the layer rows are most of a world's text. Each
+// seed world therefore goes in at the smallest map size too, its records and texts whole; and at its
+// own map size only where that text stays short.
+constexpr std::size_t kLongestJsonSeed = 64 * 1024;
+
+// The world a map file reads into.
+const World& worldOf(const Bytes& file) {
+    static MapCodec codec;
+    static const std::unique_ptr<World> current = [] {  // lends old files their system texts
+        auto w = std::make_unique<World>();
+        w->reset();
+        return w;
+    }();
+    const std::size_t length = std::min(file.size(), codec.fileBuffer().size());
+    std::copy_n(file.begin(), length, codec.fileBuffer().begin());
+    const ReadOutcome read = codec.read(length, *current);
+    if (!read.ok) {
+        std::fprintf(stderr, "makeseeds: a map seed does not read: %s\n", read.problem.c_str());
+        std::exit(1);
+    }
+    return *codec.scratch();
+}
+
+void saveJson(const fs::path& path, const std::string& json) {
+    if (json.size() <= kLongestJsonSeed) save(path, Bytes(json.begin(), json.end()));
+}
+
+// Writes the map seed, and its world's JSON forms beside it.
+void saveMap(const fs::path& root, const std::string& name, const Bytes& file) {
+    save(root / "mapfile" / (name + ".dat"), file);
+    static const std::unique_ptr<World> narrowed = std::make_unique<World>();
+    *narrowed = worldOf(file);
+    saveJson(root / "worldjson" / (name + ".json"), exchange::exportWorldJson(*narrowed));
+    if (narrowed->mapSize == kViewCells) return;
+    narrowed->mapSize = kViewCells;
+    saveJson(root / "worldjson" / (name + "-narrowed.json"), exchange::exportWorldJson(*narrowed));
+}
+
+Bytes fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        std::fprintf(stderr, "makeseeds: cannot read %s\n", path.c_str());
+        std::exit(1);
+    }
+    return bytes;
 }
 
 // --- Bitmaps ---
@@ -192,12 +246,12 @@ Bytes gif(const GifSeed& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: makeseeds OUTPUT_FOLDER\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: makeseeds OUTPUT_FOLDER [MAP_FILE...]\n");
         return 2;
     }
     const fs::path root = argv[1];
-    for (const char* d : {"mapfile", "dibimage", "gifpicture"}) fs::create_directories(root / d);
+    for (const char* d : {"mapfile", "worldjson", "dibimage", "gifpicture"}) fs::create_directories(root / d);
 
     struct MapSeed {
         int mapSize, records, messages;
@@ -210,11 +264,12 @@ int main(int argc, char** argv) {
         {751, 1, 1, false}, {1001, 2, 2, false}, {101, 4000, 30, false}, {101, 300, 5000, false},
     };
     for (const MapSeed& m : maps)
-        save(root / "mapfile" / ("current-" + std::to_string(m.mapSize) + "-" + std::to_string(m.records) + "-" +
-                                 std::to_string(m.messages) + (m.pin ? "-pin" : "") + ".dat"),
-             currentMap(m.mapSize, m.records, m.messages, m.pin));
-    save(root / "mapfile" / "current-11.dat", narrowMap());
-    for (int version : {27, 28, 29}) save(root / "mapfile" / ("version-" + std::to_string(version) + ".dat"), oldMap(version));
+        saveMap(root, "current-" + std::to_string(m.mapSize) + "-" + std::to_string(m.records) + "-" +
+                          std::to_string(m.messages) + (m.pin ? "-pin" : ""),
+                currentMap(m.mapSize, m.records, m.messages, m.pin));
+    saveMap(root, "current-11", narrowMap());
+    for (int version : {27, 28, 29}) saveMap(root, "version-" + std::to_string(version), oldMap(version));
+    for (int i = 2; i < argc; ++i) saveMap(root, fs::path(argv[i]).stem().string(), fileBytes(argv[i]));
 
     for (int bits : {1, 4, 8, 16, 24, 32})
         for (auto [w, h] : {std::pair{1, 1}, {7, 3}, {40, 40}})

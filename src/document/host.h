@@ -51,12 +51,11 @@ public:
     virtual void setToolWindowsVisible(bool) {}
     virtual void takeUndoSnapshot() {}
     virtual void repaint(View) {}
-    // Layer cells changed within `area` only (a click, a drag fill, a pasted screen): a view that
-    // keeps a picture of the whole map redraws just those cells.
+    // Layer cells changed within `area` only (a click, a drag fill, a pasted screen), by the one
+    // edit that moved the document's revision last: a view that keeps a picture of the whole map
+    // redraws just those cells. Any other change (Undo, New map, a replace, a load) it notices
+    // itself, as the revision moving on without word of the cells.
     virtual void cellsChanged(const CellArea& /*area*/) {}
-    // Cells anywhere may have changed (Undo, New map, a replace): such a view builds its picture
-    // anew. A load, a larger map, a new chip picture and changed part records it notices itself.
-    virtual void worldChanged() {}
     virtual void setTitle(std::string_view /*utf8*/) {}
 
     // The image set (the chip picture and its surfaces), kept by the picture loader.

@@ -64,7 +64,6 @@ void EditBuffers::follow(const StepEffect& effect) {
         host.forgetImageSet();
         host.loadImageSet();
     }
-    host.worldChanged();
     for (View view : {View::MainWindow, View::ObjectPalette, View::BackgroundPalette, View::QuickView}) host.repaint(view);
 }
 

@@ -254,7 +254,6 @@ void Editor::newMap() {
     host.forgetImageSet();
 
     session.doc.changed();
-    host.worldChanged();
 
     setText(session.doc.mapFileName, "newmap.dat");
     session.fileDetached = false;

@@ -102,7 +102,6 @@ std::optional<world::ReplaceCount> replaceFoundPart(MapSession& session, const E
     const world::ReplaceCount count = world::replacePart(world, world::PartUsageIndex(world), request);
     if (count.cells + count.fields > 0) {
         session.doc.edited();
-        host.worldChanged();
         for (View view : {View::MainWindow, View::ObjectPalette, View::BackgroundPalette, View::QuickView,
                           View::PartEditors})
             host.repaint(view);

@@ -246,10 +246,6 @@ void MainWindow::cellsChanged(const CellArea& area) {
     if (worldTools_) worldTools_->cellsChanged(area);
 }
 
-void MainWindow::worldChanged() {
-    if (worldTools_) worldTools_->worldChanged();
-}
-
 void MainWindow::setTitle(std::string_view utf8) {
     title_ = utf8;
     showTitle();

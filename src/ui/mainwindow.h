@@ -83,7 +83,6 @@ public:
     void setToolWindowsVisible(bool visible) override;
     void repaint(View view) override;
     void cellsChanged(const CellArea& area) override;
-    void worldChanged() override;
     void setTitle(std::string_view utf8) override;
 
     // EditorWindows

@@ -65,11 +65,6 @@ void OverviewWindow::cellsChanged(const CellArea& area) {
     if (!changed.isEmpty()) viewport()->update(changed);
 }
 
-void OverviewWindow::worldChanged() {
-    picture_.invalidate();
-    if (isVisible()) viewport()->update();
-}
-
 void OverviewWindow::keepViewShown() {
     const PixelRect view = viewRectangle(editor_.state.viewColumn, editor_.state.viewRow, mapSize(), cellPixels_);
     const QRect shown(origin(), viewport()->size());

@@ -20,12 +20,12 @@ public:
     // The first picture pixel shown, top left.
     QPoint origin() const;
 
-    // The view moved, or something the picture notices itself may have changed (a load, a larger
-    // map, a part's chip, the picture): shows it. A new map size fits the cell size anew.
+    // The view moved, or something the picture notices itself may have changed (the world's
+    // revision, a larger map, a part's chip, the picture): shows it. A new map size fits the cell
+    // size anew.
     void viewChanged();
     // Redraws the cells at once while shown; otherwise the picture is built when next shown.
     void cellsChanged(const CellArea& area);
-    void worldChanged();
 
 signals:
     // The author closed the window (the close box or Esc); it is only hidden.

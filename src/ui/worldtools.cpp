@@ -89,11 +89,6 @@ void WorldTools::cellsChanged(const CellArea& area) {
     followWorldSoon();
 }
 
-void WorldTools::worldChanged() {
-    overview_->worldChanged();
-    followWorldSoon();
-}
-
 void WorldTools::viewChanged() {
     overview_->viewChanged();
     followWorldSoon();

@@ -29,11 +29,10 @@ public:
 
     OverviewWindow& overview() const { return *overview_; }
 
-    // What the main window hears from the rules: cells or the whole world changed, or the views
-    // are to be repainted (the view may have moved, parts may have changed). The results windows
-    // follow the world once the command that changed it is done.
+    // What the main window hears from the rules: cells changed, or the views are to be repainted
+    // (the view may have moved, the world may have changed anywhere). The results windows follow
+    // the world once the command that changed it is done.
     void cellsChanged(const CellArea& area);
-    void worldChanged();
     void viewChanged();
 
     // The View item and F6: shown where it covers neither the main window nor the tool windows the

@@ -149,11 +149,14 @@ TEST_F(EditBuffersTest, UndoChangesTheWholeWorldPasteScreenOnlyTheViewsCells) {
     buffers.copyScreen();  // at the origin (0, 0): the paste below changes a cell
     state.viewColumn = 30;
     state.viewRow = 40;
+    const std::uint64_t revision = session.doc.revision;
     buffers.pasteScreen();
     EXPECT_EQ(host.changedAreas, (std::vector<CellArea>{{30, 40, 40, 50}}));
-    EXPECT_EQ(host.worldChanges, 0);
+    EXPECT_EQ(session.doc.revision, revision + 1);  // one edit, its cells told: the overview redraws them alone
     buffers.undo();
-    EXPECT_EQ(host.worldChanges, 1);
+    // The revision moves on without word of cells: the overview draws the whole map anew.
+    EXPECT_GT(session.doc.revision, revision + 1);
+    EXPECT_EQ(host.changedAreas.size(), 1u);
 }
 
 }  // namespace

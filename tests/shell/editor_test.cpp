@@ -153,6 +153,7 @@ TEST_F(EditorCommands, NewMapEmptiesTheWorldButKeepsSizesStateAndSystemTexts) {
     session.doc.objectCapacity = 300;
     editor.state.viewRow = 12;
     editor.state.mode = EditMode::PlaceObject;
+    const std::uint64_t revision = session.doc.revision;
 
     editor.command(c::kNewMap);
 
@@ -180,7 +181,9 @@ TEST_F(EditorCommands, NewMapEmptiesTheWorldButKeepsSizesStateAndSystemTexts) {
     EXPECT_EQ(host.messageTexts(), (std::vector<std::string>{std::string(text::kNewMapQuestion), std::string(text::kNewMapDone)}));
     for (View v : {View::MainWindow, View::ObjectPalette, View::BackgroundPalette, View::QuickView})
         EXPECT_EQ(host.repaints[v], 1);
-    EXPECT_EQ(host.worldChanges, 1);
+    // The revision moves on without word of cells: the overview draws the whole map anew.
+    EXPECT_GT(session.doc.revision, revision);
+    EXPECT_TRUE(host.changedAreas.empty());
 }
 
 TEST_F(EditorCommands, SaveAsMovesTheFolderAndNamesTheFileAsTyped) {

@@ -191,6 +191,7 @@ TEST_F(MapMouseEditing, PointerOutsideTheViewCountsAsTheNearestCell) {
 }
 
 TEST_F(MapMouseEditing, EditsTellTheMapCellsTheyChanged) {
+    const std::uint64_t revision = session.doc.revision;
     editor.state.viewColumn = 100;
     editor.state.viewRow = 200;
     editor.state.mode = EditMode::PlaceObject;
@@ -203,7 +204,8 @@ TEST_F(MapMouseEditing, EditsTellTheMapCellsTheyChanged) {
     mouse.leftPress(cx(10), cy(10));
     mouse.leftRelease();
     EXPECT_EQ(host.changedAreas, (std::vector<CellArea>{{101, 202, 101, 202}, {101, 200, 104, 202}, {110, 210, 110, 210}}));
-    EXPECT_EQ(host.worldChanges, 0);
+    // No edit moved the revision without telling its cells: the overview redraws them alone.
+    EXPECT_LE(session.doc.revision - revision, host.changedAreas.size());
 }
 
 TEST_F(MapMouseEditing, AnyPressEndsTheOutlineOfACell) {

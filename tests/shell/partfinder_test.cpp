@@ -88,7 +88,8 @@ TEST_F(FindAndReplace, ReplaceOverItsAreaIsOneStepUndoTakesBack) {
     for (const Case& c : cases) {
         const auto before = std::make_unique<World>(world());  // too large for the stack
         host.steps.clear();
-        host.worldChanges = 0;
+        host.changedAreas.clear();
+        const std::uint64_t revision = session.doc.revision;
         session.doc.unsavedChanges = false;
         ReplaceForm form = c.form;
         if (form.to == "９") form.to = "\x82\x58";  // typed in full width
@@ -100,7 +101,8 @@ TEST_F(FindAndReplace, ReplaceOverItsAreaIsOneStepUndoTakesBack) {
         EXPECT_EQ(world().backgroundLayer[2][1], 5);
         EXPECT_EQ(world().objectParts[7][parts::partSlot::kItemNumber], c.fields ? 9 : 5);
         EXPECT_TRUE(session.doc.unsavedChanges);
-        EXPECT_EQ(host.worldChanges, 1);
+        EXPECT_GT(session.doc.revision, revision);  // without word of cells: the overview draws anew
+        EXPECT_TRUE(host.changedAreas.empty());
         EXPECT_EQ(host.steps, (std::vector<std::string>{"close editors", "snapshot"}));
 
         buffers.undo();

@@ -30,7 +30,6 @@ public:
     void closeCgChoice() override { ++cgCloses; }
     void repaint(View view) override { ++repaints[view]; }
     void cellsChanged(const CellArea& area) override { changedAreas.push_back(area); }
-    void worldChanged() override { ++worldChanges; }
     void setPaletteScrollRange(Palette palette, int maximum) override { paletteScrollMaximum[palette] = maximum; }
 
     std::vector<std::string> messageTexts() const {
@@ -48,7 +47,6 @@ public:
     bool gif = true;
     std::map<View, int> repaints;
     std::vector<CellArea> changedAreas;
-    int worldChanges = 0;
     std::map<Palette, int> paletteScrollMaximum;
 };
 
