@@ -31,8 +31,8 @@ struct LargestWorld {
             }
         std::mt19937 random(31);
         std::uniform_int_distribution<int> value(0, 12000);
-        for (auto [table, family] : {std::pair{&w.objectParts, parts::PartFamily::Object},
-                                     std::pair{&w.backgroundParts, parts::PartFamily::Background}}) {
+        for (auto [table, family] : {std::pair{&w.objectParts, PartFamily::Object},
+                                     std::pair{&w.backgroundParts, PartFamily::Background}}) {
             auto kinds = parts::kinds(family);
             for (int n = 0; n < kMaxParts; ++n) {
                 PartRecord& r = (*table)[n];

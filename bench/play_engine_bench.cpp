@@ -16,7 +16,6 @@
 namespace {
 
 using namespace zeb;
-using parts::PartFamily;
 
 constexpr CellPosition kCentre{500, 500};
 constexpr int kCrowdReach = 20;  // the crowd of wanderers reaches this far around the centre

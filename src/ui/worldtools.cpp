@@ -30,13 +30,12 @@
 namespace zeb {
 namespace {
 
-constexpr int kWheelNotch = 120;  // angle delta of one notch, in eighths of a degree
 // The overview first shows the map at up to this many pixels a side (more cells per pixel never).
 constexpr int kOverviewFirstSide = 600;
 
-int selectedPart(MainWindow& window, Palette table) {
+int selectedPart(MainWindow& window, PartFamily table) {
     const PartSelection& selection = window.tools().selection();
-    return table == Palette::Object ? selection.objectPart : selection.backgroundPart;
+    return table == PartFamily::Object ? selection.objectPart : selection.backgroundPart;
 }
 
 FrameRect unite(const FrameRect& a, const FrameRect& b) {
@@ -62,8 +61,8 @@ WorldTools::WorldTools(MainWindow& window) : QObject(&window), window_(window) {
     connect(addCommand(editMenu, command::kFindPart, text::kFindItem, {}), &QAction::triggered, this,
             &WorldTools::findSelectedPart);
     connect(addCommand(editMenu, command::kCheckWorld, text::kCheckItem, {}), &QAction::triggered, this, [this] { check(); });
-    addFindButton(Palette::Object);
-    addFindButton(Palette::Background);
+    addFindButton(PartFamily::Object);
+    addFindButton(PartFamily::Background);
 
     window.mapArea().installEventFilter(this);
     window.installEventFilter(this);
@@ -126,8 +125,8 @@ void WorldTools::placeOverview() {
     // By outer frames: the main window's and those of the tool windows on screen.
     const FrameRect main = frameRectOf(window_);
     FrameRect tools = main;
-    for (QWidget* w : {static_cast<QWidget*>(&window_.tools().palette(Palette::Object)),
-                       static_cast<QWidget*>(&window_.tools().palette(Palette::Background)),
+    for (QWidget* w : {static_cast<QWidget*>(&window_.tools().palette(PartFamily::Object)),
+                       static_cast<QWidget*>(&window_.tools().palette(PartFamily::Background)),
                        static_cast<QWidget*>(&window_.tools().quickView())})
         if (w->isVisible()) tools = unite(tools, frameRectOf(*w));
     const FrameExtents e = frameExtentsOf(*overview_);
@@ -144,7 +143,7 @@ void WorldTools::placeOverview() {
 }
 
 void WorldTools::placeResults(QWidget& results) {
-    const FrameRect below = frameRectOf(window_.tools().palette(Palette::Background));
+    const FrameRect below = frameRectOf(window_.tools().palette(PartFamily::Background));
     const FrameExtents e = frameExtentsOf(results);
     const FrameSize size = frameSizeOf(results.width(), results.height(), e);
     const Point at = fitOnScreen({below.left, below.bottom}, size, availableAreaOf(window_));
@@ -157,7 +156,7 @@ void WorldTools::goTo() {
     dialog.exec();
 }
 
-void WorldTools::addFindButton(Palette table) {
+void WorldTools::addFindButton(PartFamily table) {
     // Right of the part number texts, above the two buttons of the template.
     PaletteWindow& palette = window_.tools().palette(table);
     auto* button = new QPushButton(QString::fromUtf8(text::kFindButton.data(), qsizetype(text::kFindButton.size())), &palette);
@@ -167,10 +166,10 @@ void WorldTools::addFindButton(Palette table) {
             [this, table] { findPart(table, selectedPart(window_, table)); });
 }
 
-FindPartWindow& WorldTools::findPart(Palette table, int part) {
+FindPartWindow& WorldTools::findPart(PartFamily table, int part) {
     if (!findWindow_) {
         FindPartHooks hooks{[this](CellPosition cell) { showCell(cell); },
-                            [this](Palette t, int p) { openPartEditor(t, p); }};
+                            [this](PartFamily t, int p) { openPartEditor(t, p); }};
         findWindow_ = new FindPartWindow(window_.editor(), std::move(hooks), window_.toolOwner());
         placeResults(*findWindow_);
     }
@@ -181,13 +180,13 @@ FindPartWindow& WorldTools::findPart(Palette table, int part) {
 }
 
 void WorldTools::findSelectedPart() {
-    Palette table = Palette::Object;
+    PartFamily table = PartFamily::Object;
     switch (window_.activeWindow()) {
-    case ActiveWindow::ObjectPalette: table = Palette::Object; break;
-    case ActiveWindow::BackgroundPalette: table = Palette::Background; break;
+    case ActiveWindow::ObjectPalette: table = PartFamily::Object; break;
+    case ActiveWindow::BackgroundPalette: table = PartFamily::Background; break;
     default: {
         const EditMode mode = window_.editor().state.mode;
-        table = mode == EditMode::PlaceBackground || mode == EditMode::EditBackground ? Palette::Background : Palette::Object;
+        table = mode == EditMode::PlaceBackground || mode == EditMode::EditBackground ? PartFamily::Background : PartFamily::Object;
     }
     }
     findPart(table, selectedPart(window_, table));
@@ -211,7 +210,7 @@ void WorldTools::showCell(CellPosition cell) {
     centreViewOn(editor, cell.x, cell.y);
 }
 
-void WorldTools::openPartEditor(Palette table, int part, int fieldId) {
+void WorldTools::openPartEditor(PartFamily table, int part, int fieldId) {
     Host& host = window_;
     host.closePartEditors();
     host.takeUndoSnapshot();
@@ -237,10 +236,7 @@ bool WorldTools::wheelOverMapView(QEvent* event) {
     // Shift turns the wheel to the columns; a sideways wheel (or one a desktop turned for Shift)
     // moves them too.
     const bool columns = (wheel->modifiers() & Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0);
-    int& rest = wheelRest_[columns ? 0 : 1];
-    rest += delta.y() != 0 ? delta.y() : delta.x();
-    const int notches = rest / kWheelNotch;
-    rest -= notches * kWheelNotch;
+    const int notches = wheel_[columns ? 0 : 1].turn(delta.y() != 0 ? delta.y() : delta.x());
     // Turned away from the author: up, or to the left.
     if (notches != 0) scrollByWheel(window_.editor(), columns ? Axis::Horizontal : Axis::Vertical, -notches);
     wheel->accept();

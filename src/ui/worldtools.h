@@ -8,6 +8,7 @@
 
 #include "document/host.h"
 #include "document/mapdocument.h"
+#include "shell/wheelnotches.h"
 
 class QAction;
 class QKeySequence;
@@ -43,7 +44,7 @@ public:
     void goTo();
     // The results window for a part; from the 編集 menu for the selected part of the active palette
     // or, without one, of the table the edit mode works on.
-    FindPartWindow& findPart(Palette table, int part);
+    FindPartWindow& findPart(PartFamily table, int part);
     void findSelectedPart();
     // 整合性チェック: the check window, run on the world as it is now.
     CheckWindow& check();
@@ -51,7 +52,7 @@ public:
     // Where a result or a finding leads: the cell centred in the view and outlined; the part's
     // editor (opened as a palette opens it) with the focus on a field; the basic settings.
     void showCell(CellPosition cell);
-    void openPartEditor(Palette table, int part, int fieldId = 0);
+    void openPartEditor(PartFamily table, int part, int fieldId = 0);
     void goToFinding(const FindingTarget& target);
 
 protected:
@@ -62,7 +63,7 @@ private:
     void placeOverview();
     // A results window the first time it is shown: under the background palette, on the screen.
     void placeResults(QWidget& window);
-    void addFindButton(Palette table);
+    void addFindButton(PartFamily table);
     bool wheelOverMapView(QEvent* event);
     // The find and check windows list the world as it is now: once, after the current command.
     void followWorldSoon();
@@ -76,8 +77,8 @@ private:
     bool followPending_ = false;
     // The windows that were shown when the main window went to the task bar.
     std::array<bool, 3> shownBeforeMinimise_{};
-    // Parts of a wheel notch not yet turned into a line, per axis (horizontal, vertical).
-    std::array<int, 2> wheelRest_{};
+    // The wheel's turn over the map view, per axis (horizontal, vertical).
+    std::array<WheelNotches, 2> wheel_{};
 };
 
 }  // namespace zeb

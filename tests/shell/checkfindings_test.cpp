@@ -65,7 +65,7 @@ TEST(CheckFindings, ErrorsComeFirstInTheEditorsWordsWithTheirTargets) {
     EXPECT_EQ(cell.cell.x, 2);
     EXPECT_EQ(cell.cell.y, 5);
     const FindingTarget editor = findingTarget(w, find(FindingCode::FieldEmptyPart));
-    EXPECT_EQ(editor.table, Palette::Object);
+    EXPECT_EQ(editor.table, PartFamily::Object);
     EXPECT_EQ(editor.part, 7);
 }
 

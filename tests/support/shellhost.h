@@ -31,7 +31,7 @@ public:
     void repaint(View view) override { ++repaints[view]; }
     void cellsChanged(const CellArea& area) override { changedAreas.push_back(area); }
     void worldChanged() override { ++worldChanges; }
-    void setPaletteScrollRange(Palette palette, int maximum) override { paletteScrollMaximum[palette] = maximum; }
+    void setPaletteScrollRange(PartFamily palette, int maximum) override { paletteScrollMaximum[palette] = maximum; }
 
     std::vector<std::string> messageTexts() const {
         std::vector<std::string> texts;
@@ -49,7 +49,7 @@ public:
     std::map<View, int> repaints;
     std::vector<CellArea> changedAreas;
     int worldChanges = 0;
-    std::map<Palette, int> paletteScrollMaximum;
+    std::map<PartFamily, int> paletteScrollMaximum;
 };
 
 }  // namespace zeb::test
