@@ -10,7 +10,7 @@
 #include "shell/history.h"
 #include "shell/previewpage.h"
 #include "shell/shelltexts.h"
-#include "shell/toolplacement.h"
+#include "shell/placement/toolplacement.h"
 
 namespace zeb {
 

@@ -8,7 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "shell/worldtooltexts.h"
+#include "shell/worldtools/worldtooltexts.h"
 #include "ui/utf8text.h"
 
 namespace zeb {

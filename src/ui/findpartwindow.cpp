@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "shell/worldtooltexts.h"
+#include "shell/worldtools/worldtooltexts.h"
 #include "ui/widgetfields.h"
 #include "ui/utf8text.h"
 

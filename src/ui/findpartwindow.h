@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "shell/editor.h"
-#include "shell/partfinder.h"
+#include "shell/worldtools/partfinder.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "document/limits.h"
-#include "shell/viewnavigation.h"
-#include "shell/worldtooltexts.h"
+#include "shell/worldtools/viewnavigation.h"
+#include "shell/worldtools/worldtooltexts.h"
 #include "ui/widgetfields.h"
 #include "ui/utf8text.h"
 

@@ -8,9 +8,9 @@
 #include <QWheelEvent>
 
 #include "graphics/viewmarks.h"
-#include "shell/overviewrules.h"
-#include "shell/viewnavigation.h"
-#include "shell/worldtooltexts.h"
+#include "shell/worldtools/overviewrules.h"
+#include "shell/worldtools/viewnavigation.h"
+#include "shell/worldtools/worldtooltexts.h"
 
 namespace zeb {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "graphics/overviewpicture.h"
 #include "shell/editor.h"
-#include "shell/wheelnotches.h"
+#include "shell/worldtools/wheelnotches.h"
 
 namespace zeb {
 

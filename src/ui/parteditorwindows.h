@@ -10,7 +10,7 @@
 #include "document/mapdocument.h"
 #include "parts/kinds.h"
 #include "parts/parteditorsession.h"
-#include "shell/editorplacement.h"
+#include "shell/placement/editorplacement.h"
 
 class QDialog;
 class QImage;

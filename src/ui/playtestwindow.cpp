@@ -19,7 +19,7 @@
 #include "graphics/playscene.h"
 #include "play/playlog.h"
 #include "shell/playtesttexts.h"
-#include "shell/worldtooltexts.h"
+#include "shell/worldtools/worldtooltexts.h"
 #include "ui/messagebox.h"
 #include "ui/widgetfields.h"
 #include "ui/utf8text.h"

@@ -2,17 +2,17 @@
 #include "ui/worldtools.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
-#include <QWheelEvent>
 
-#include "shell/overviewrules.h"
-#include "shell/toolplacement.h"
-#include "shell/viewnavigation.h"
-#include "shell/worldtoolcommands.h"
-#include "shell/worldtooltexts.h"
-#include "shell/checkfindings.h"
+#include "shell/worldtools/overviewrules.h"
+#include "shell/placement/toolplacement.h"
+#include "shell/worldtools/viewnavigation.h"
+#include "shell/worldtools/worldtoolcommands.h"
+#include "shell/worldtools/worldtooltexts.h"
+#include "shell/worldtools/checkfindings.h"
 #include "ui/checkwindow.h"
 #include "ui/editortools.h"
 #include "ui/findpartwindow.h"
@@ -22,6 +22,7 @@
 #include "ui/parteditorwindows.h"
 #include "ui/mainwindow.h"
 #include "ui/maparea.h"
+#include "ui/mapwheelscroller.h"
 #include "ui/overviewwindow.h"
 #include "ui/palettewindow.h"
 #include "ui/quickviewwindow.h"
@@ -64,14 +65,11 @@ WorldTools::WorldTools(MainWindow& window) : QObject(&window), window_(window) {
     addFindButton(PartFamily::Object);
     addFindButton(PartFamily::Background);
 
-    window.mapArea().installEventFilter(this);
+    new MapWheelScroller(window.mapArea(), window.editor(), this);
     window.installEventFilter(this);
 }
 
-WorldTools::~WorldTools() {
-    window_.mapArea().removeEventFilter(this);
-    window_.removeEventFilter(this);
-}
+WorldTools::~WorldTools() { window_.removeEventFilter(this); }
 
 QAction* WorldTools::addCommand(QMenu* menu, int id, std::string_view text, const QKeySequence& key) {
     auto* action = new QAction(QString::fromUtf8(text.data(), qsizetype(text.size())), &window_);
@@ -230,21 +228,7 @@ void WorldTools::goToFinding(const FindingTarget& target) {
     }
 }
 
-bool WorldTools::wheelOverMapView(QEvent* event) {
-    auto* wheel = static_cast<QWheelEvent*>(event);
-    const QPoint delta = wheel->angleDelta();
-    // Shift turns the wheel to the columns; a sideways wheel (or one a desktop turned for Shift)
-    // moves them too.
-    const bool columns = (wheel->modifiers() & Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0);
-    const int notches = wheel_[columns ? 0 : 1].turn(delta.y() != 0 ? delta.y() : delta.x());
-    // Turned away from the author: up, or to the left.
-    if (notches != 0) scrollByWheel(window_.editor(), columns ? Axis::Horizontal : Axis::Vertical, -notches);
-    wheel->accept();
-    return true;
-}
-
 bool WorldTools::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_.mapArea() && event->type() == QEvent::Wheel) return wheelOverMapView(event);
     if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
         // The windows go and come back with the main window, like the palettes.
         const std::array<QWidget*, 3> windows{overview_, findWindow_, checkWindow_};

@@ -8,7 +8,6 @@
 
 #include "document/host.h"
 #include "document/mapdocument.h"
-#include "shell/wheelnotches.h"
 
 class QAction;
 class QKeySequence;
@@ -64,7 +63,6 @@ private:
     // A results window the first time it is shown: under the background palette, on the screen.
     void placeResults(QWidget& window);
     void addFindButton(PartFamily table);
-    bool wheelOverMapView(QEvent* event);
     // The find and check windows list the world as it is now: once, after the current command.
     void followWorldSoon();
 
@@ -77,8 +75,6 @@ private:
     bool followPending_ = false;
     // The windows that were shown when the main window went to the task bar.
     std::array<bool, 3> shownBeforeMinimise_{};
-    // The wheel's turn over the map view, per axis (horizontal, vertical).
-    std::array<WheelNotches, 2> wheel_{};
 };
 
 }  // namespace zeb

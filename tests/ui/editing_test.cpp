@@ -22,7 +22,7 @@
 #include "shell/commandids.h"
 #include "shell/paletterules.h"
 #include "shell/shelltexts.h"
-#include "shell/toolplacement.h"
+#include "shell/placement/toolplacement.h"
 #include "support/tempfolder.h"
 #include "ui/editortools.h"
 #include "ui/mainwindow.h"

@@ -1,7 +1,7 @@
 // Where a part editor opens: under a part palette, so that the map view stays in sight.
 #pragma once
 #include "document/host.h"
-#include "shell/framefitting.h"
+#include "shell/placement/framefitting.h"
 
 namespace zeb {
 

@@ -1,5 +1,5 @@
 // The part editor's place beside the palettes.
-#include "shell/editorplacement.h"
+#include "shell/placement/editorplacement.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 // Placing the editor's windows by their frames on screens of every size.
-#include "shell/framefitting.h"
+#include "shell/placement/framefitting.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shell/editorplacement.h"
-#include "shell/toolplacement.h"
+#include "shell/placement/editorplacement.h"
+#include "shell/placement/toolplacement.h"
 
 namespace zeb {
 namespace {

@@ -1,6 +1,6 @@
 // The check in the editor: errors before warnings, the findings in the editor's words, and where a
 // double click on each goes.
-#include "shell/checkfindings.h"
+#include "shell/worldtools/checkfindings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Finding, listing and replacing a part for the results window.
-#include "shell/partfinder.h"
+#include "shell/worldtools/partfinder.h"
 
 #include "parts/appearingparts.h"
 #include "parts/fields.h"
 #include "parts/parttable.h"
-#include "shell/viewnavigation.h"
-#include "shell/worldtooltexts.h"
+#include "shell/worldtools/viewnavigation.h"
+#include "shell/worldtools/worldtooltexts.h"
 
 namespace zeb {
 

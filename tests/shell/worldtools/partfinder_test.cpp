@@ -1,11 +1,11 @@
 // Find and replace from the editor: the listed places, the replace over an area as one undo step,
 // and the input it refuses.
-#include "shell/partfinder.h"
+#include "shell/worldtools/partfinder.h"
 
 #include <gtest/gtest.h>
 
 #include "shell/editbuffers.h"
-#include "shell/worldtooltexts.h"
+#include "shell/worldtools/worldtooltexts.h"
 #include "support/shellhost.h"
 #include "support/smallworld.h"
 

@@ -1,5 +1,5 @@
 // Where a part editor opens beside the palettes.
-#include "shell/editorplacement.h"
+#include "shell/placement/editorplacement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Counting a wheel's turn in whole notches, whatever size of step the wheel sends.
-#include "shell/wheelnotches.h"
+#include "shell/worldtools/wheelnotches.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The findings in Japanese and their targets.
-#include "shell/checkfindings.h"
+#include "shell/worldtools/checkfindings.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "parts/fields.h"
 #include "parts/parttable.h"
 #include "parts/valueencoding.h"
-#include "shell/partfinder.h"
+#include "shell/worldtools/partfinder.h"
 
 namespace zeb {
 namespace {
