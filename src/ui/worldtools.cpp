@@ -26,6 +26,7 @@
 #include "ui/overviewwindow.h"
 #include "ui/palettewindow.h"
 #include "ui/quickviewwindow.h"
+#include "ui/resultsplacement.h"
 #include "ui/widgetfields.h"
 
 namespace zeb {
@@ -140,15 +141,6 @@ void WorldTools::placeOverview() {
     placeAgainWhenFramed(overview_, {QPointer<QWidget>(overview_)}, [this, at] { moveFrameTo(*overview_, at); });
 }
 
-void WorldTools::placeResults(QWidget& results) {
-    const FrameRect below = frameRectOf(window_.tools().palette(PartFamily::Background));
-    const FrameExtents e = frameExtentsOf(results);
-    const FrameSize size = frameSizeOf(results.width(), results.height(), e);
-    const Point at = fitOnScreen({below.left, below.bottom}, size, availableAreaOf(window_));
-    moveFrameTo(results, at);
-    placeAgainWhenFramed(&results, {QPointer<QWidget>(&results)}, [&results, at] { moveFrameTo(results, at); });
-}
-
 void WorldTools::goTo() {
     GoToDialog dialog(window_.editor(), &window_);
     dialog.exec();
@@ -169,7 +161,7 @@ FindPartWindow& WorldTools::findPart(PartFamily table, int part) {
         FindPartHooks hooks{[this](CellPosition cell) { showCell(cell); },
                             [this](PartFamily t, int p) { openPartEditor(t, p); }};
         findWindow_ = new FindPartWindow(window_.editor(), std::move(hooks), window_.toolOwner());
-        placeResults(*findWindow_);
+        placeResultsWindow(*findWindow_, window_.tools().palette(PartFamily::Background), window_);
     }
     findWindow_->find(table, part);
     findWindow_->show();
@@ -194,7 +186,7 @@ CheckWindow& WorldTools::check() {
     if (!checkWindow_) {
         checkWindow_ = new CheckWindow(window_.editor(), [this](const FindingTarget& t) { goToFinding(t); },
                                        window_.toolOwner());
-        placeResults(*checkWindow_);
+        placeResultsWindow(*checkWindow_, window_.tools().palette(PartFamily::Background), window_);
     }
     checkWindow_->run();
     checkWindow_->show();

@@ -60,8 +60,6 @@ protected:
 private:
     QAction* addCommand(QMenu* menu, int id, std::string_view text, const QKeySequence& key);
     void placeOverview();
-    // A results window the first time it is shown: under the background palette, on the screen.
-    void placeResults(QWidget& window);
     void addFindButton(PartFamily table);
     // The find and check windows list the world as it is now: once, after the current command.
     void followWorldSoon();
