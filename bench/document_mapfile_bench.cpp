@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "benchmessages.h"
+#include "largestlayers.h"
 #include "document/cp932.h"
 #include "document/mapcodec.h"
 #include "document/messagetable.h"
@@ -25,11 +26,7 @@ struct LargestMap {
     LargestMap() {
         World& w = *world;
         w.reset();
-        for (int y = 0; y < kMaxMapSize; ++y)
-            for (int x = 0; x < kMaxMapSize; ++x) {
-                w.backgroundLayer[y][x] = static_cast<std::int16_t>((x / 8 + y) % 4000);
-                if ((x + y) % 5 == 0) w.objectLayer[y][x] = static_cast<std::int16_t>((x * 7 + y) % 4000);
-            }
+        bench::fillLargestLayers(w);
         for (PartTable* table : {&w.backgroundParts, &w.objectParts})
             for (int n = 0; n < kMaxParts; ++n)
                 for (int s = 0; s < kSlotCount; ++s) (*table)[n][s] = s == 0 ? n : (n * 31 + s * 7) % 60000;

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "benchmessages.h"
+#include "largestlayers.h"
 #include "document/mapcodec.h"
 #include "exchange/worldjson.h"
 #include "parts/kinds.h"
@@ -24,15 +25,11 @@ struct LargestWorld {
     LargestWorld() {
         World& w = *world;
         w.reset();
-        for (int y = 0; y < kMaxMapSize; ++y)
-            for (int x = 0; x < kMaxMapSize; ++x) {
-                w.backgroundLayer[y][x] = static_cast<std::int16_t>((x / 8 + y) % 4000);
-                if ((x + y) % 5 == 0) w.objectLayer[y][x] = static_cast<std::int16_t>((x * 7 + y) % 4000);
-            }
+        bench::fillLargestLayers(w);
         std::mt19937 random(31);
         std::uniform_int_distribution<int> value(0, 12000);
-        for (auto [table, family] : {std::pair{&w.objectParts, parts::PartFamily::Object},
-                                     std::pair{&w.backgroundParts, parts::PartFamily::Background}}) {
+        for (auto [table, family] : {std::pair{&w.objectParts, PartFamily::Object},
+                                     std::pair{&w.backgroundParts, PartFamily::Background}}) {
             auto kinds = parts::kinds(family);
             for (int n = 0; n < kMaxParts; ++n) {
                 PartRecord& r = (*table)[n];

@@ -2,10 +2,10 @@
 // of the playtest's view and frame beside the map view's cells as their yardstick.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include "benchapplication.h"
 #include "graphics/imageset.h"
 #include "graphics/mapview.h"
 #include "graphics/palettepainter.h"
@@ -14,17 +14,7 @@
 namespace {
 
 using namespace zeb;
-
-// Text drawing needs the application object; the benchmarks run without a display.
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "gui_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
-    }
-}
+using bench::ensureApplication;
 
 // A 400 x 800 picture of varied chips, half of each object chip see-through grey.
 ImageSet& benchImages() {

@@ -28,12 +28,12 @@ inline const World& largestWorld() {
                 w->backgroundLayer[y][x] = static_cast<std::int16_t>(1 + (x / 8 + y) % 3999);
                 if ((x + y) % 5 == 0) w->objectLayer[y][x] = static_cast<std::int16_t>(2 + (x * 7 + y) % 3998);
             }
-        for (parts::PartFamily f : {parts::PartFamily::Object, parts::PartFamily::Background}) {
-            PartTable& table = f == parts::PartFamily::Object ? w->objectParts : w->backgroundParts;
+        for (PartFamily f : {PartFamily::Object, PartFamily::Background}) {
+            PartTable& table = f == PartFamily::Object ? w->objectParts : w->backgroundParts;
             for (int n = 1; n < kMaxParts; ++n) {
                 PartRecord& r = table[static_cast<std::size_t>(n)];
                 r[slot::kNumber] = n;
-                r[slot::kMessage] = 10 + (n + (f == parts::PartFamily::Object ? 0 : kMaxParts)) % (kMessageEntries - 10);
+                r[slot::kMessage] = 10 + (n + (f == PartFamily::Object ? 0 : kMaxParts)) % (kMessageEntries - 10);
             }
         }
         PartRecord& wanderer = w->objectParts[1];

@@ -13,7 +13,6 @@
 namespace {
 
 using namespace zeb;
-using parts::PartFamily;
 
 // Map size 1001, a background part in every cell, an object in one cell in five, 4000 records in
 // each table, every record in use with its kind's fields and a full appearing table.

@@ -8,8 +8,8 @@
 namespace zeb {
 namespace {
 
-std::string_view tableName(parts::PartFamily family) {
-    return family == parts::PartFamily::Object ? "object" : "background";
+std::string_view tableName(PartFamily family) {
+    return family == PartFamily::Object ? "object" : "background";
 }
 
 nlohmann::ordered_json placeJson(const world::FindingPlace& place) {

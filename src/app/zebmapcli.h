@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "document/mapfile.h"
 
@@ -39,6 +40,16 @@ struct CommandContext {
 
 // Adds `--pin PIN` to a subcommand, as every command that reads a map takes it.
 void addPinOption(CLI::App& command, std::optional<std::string>& pin);
+
+// The command line answers the PIN prompt with --pin and keeps the editor's messages to itself.
+class CommandLineHost : public QuietHost {
+public:
+    explicit CommandLineHost(std::string pin) : pin_(std::move(pin)) {}
+    std::string askPin() override { return pin_; }
+
+private:
+    std::string pin_;
+};
 
 // A map read exactly as the editor reads it.
 struct CommandMap {

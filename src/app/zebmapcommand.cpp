@@ -16,16 +16,6 @@ namespace {
 constexpr const char* kVersion = "zebmap 3.10";
 constexpr const char* kUsage = "usage: zebmap COMMAND [OPTIONS] ARGS... (zebmap --help lists the commands)\n";
 
-// The command line answers the PIN prompt with --pin and keeps the editor's messages to itself.
-class CommandLineHost : public QuietHost {
-public:
-    explicit CommandLineHost(std::string pin) : pin_(std::move(pin)) {}
-    std::string askPin() override { return pin_; }
-
-private:
-    std::string pin_;
-};
-
 void printInfo(const CommandMap& map, std::ostream& out) {
     const World& w = map.world();
     out << "version: " << map.outcome.file.version << "\n"
@@ -52,6 +42,15 @@ int writeReplacingFile(const std::filesystem::path& path, std::span<const unsign
     if (writeFileReplacing(path, bytes, reason)) return kExitOk;
     reportUnwritable(path, reason, err);
     return kExitBadFile;
+}
+
+int writeCommandMap(CommandMap& map, const std::filesystem::path& path, std::ostream& err) {
+    auto length = map.session->codec.write(map.world());
+    if (!length) {
+        err << "zebmap: " << path.string() << ": the map data would reach 6,144,000 bytes\n";
+        return kExitBadFile;
+    }
+    return writeReplacingFile(path, map.session->codec.fileBytes(*length), err);
 }
 
 void addPinOption(CLI::App& command, std::optional<std::string>& pin) {

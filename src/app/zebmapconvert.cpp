@@ -10,20 +10,10 @@
 namespace zeb {
 namespace {
 
-// Answers each file's PIN prompt with --pin.
-class PinHost : public QuietHost {
-public:
-    explicit PinHost(std::string pin) : pin_(std::move(pin)) {}
-    std::string askPin() override { return pin_; }
-
-private:
-    std::string pin_;
-};
-
 // One line per file: what was done on standard output, what went wrong on standard error.
 int upgradeInPlace(const std::vector<std::string>& files, const std::optional<std::string>& pin,
                    CommandContext& context) {
-    PinHost host(cp932::fromUtf8(pin.value_or("")));
+    CommandLineHost host(cp932::fromUtf8(pin.value_or("")));
     int worst = kExitOk;
     for (const std::string& file : files) {
         world::UpgradeOutcome outcome = world::upgradeMapFile(file, host, localHourOfDay());
@@ -53,15 +43,6 @@ int upgradeInPlace(const std::vector<std::string>& files, const std::optional<st
 }
 
 }  // namespace
-
-int writeCommandMap(CommandMap& map, const std::filesystem::path& path, std::ostream& err) {
-    auto length = map.session->codec.write(map.world());
-    if (!length) {
-        err << "zebmap: " << path.string() << ": the map data would reach 6,144,000 bytes\n";
-        return kExitBadFile;
-    }
-    return writeReplacingFile(path, map.session->codec.fileBytes(*length), err);
-}
 
 void addConvertCommand(CLI::App& app, CommandContext& context) {
     struct Options {

@@ -17,13 +17,13 @@ std::string_view referenceKindName(world::ReferenceKind kind) {
     return {};
 }
 
-void printJson(const world::PartUsageIndex& index, parts::PartFamily table, int part, std::ostream& out) {
-    const char* tableName = table == parts::PartFamily::Object ? "object" : "background";
+void printJson(const world::PartUsageIndex& index, PartFamily table, int part, std::ostream& out) {
+    const char* tableName = table == PartFamily::Object ? "object" : "background";
     nlohmann::ordered_json cells = nlohmann::ordered_json::array(), references = nlohmann::ordered_json::array();
     for (const world::CellRun& run : index.runs(table, part))
         for (int x = run.x; x < run.x + run.length; ++x) cells.push_back({{"x", x}, {"y", run.y}});
     for (const world::PartReference& r : index.references(table, part))
-        references.push_back({{"table", r.table == parts::PartFamily::Object ? "object" : "background"},
+        references.push_back({{"table", r.table == PartFamily::Object ? "object" : "background"},
                               {"part", r.part},
                               {"slot", r.slot},
                               {"kind", referenceKindName(r.kind)}});
@@ -57,7 +57,7 @@ void addFindCommand(CLI::App& app, CommandContext& context) {
     command->callback([options, &context] {
         auto map = loadCommandMap(options->file, options->pin, context);
         if (!map) return;
-        const parts::PartFamily table = options->object ? parts::PartFamily::Object : parts::PartFamily::Background;
+        const PartFamily table = options->object ? PartFamily::Object : PartFamily::Background;
         const int part = options->object ? *options->object : *options->background;
         world::PartUsageIndex index(map->world());
         if (options->json) {
@@ -67,7 +67,7 @@ void addFindCommand(CLI::App& app, CommandContext& context) {
         for (const world::CellRun& run : index.runs(table, part))
             for (int x = run.x; x < run.x + run.length; ++x) context.out << x << "," << run.y << "\n";
         for (const world::PartReference& r : index.references(table, part))
-            context.out << world::partText(r.table, r.part) << ": " << world::referenceText(r) << "\n";
+            context.out << world::englishPartName(r.table, r.part) << ": " << world::englishReferenceText(r) << "\n";
     });
 }
 

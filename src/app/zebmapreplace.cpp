@@ -51,7 +51,7 @@ void addReplaceCommand(CLI::App& app, CommandContext& context) {
     addPinOption(*command, options->pin);
     command->callback([options, &context] {
         world::ReplaceRequest request;
-        request.layer = options->object ? parts::PartFamily::Object : parts::PartFamily::Background;
+        request.layer = options->object ? PartFamily::Object : PartFamily::Background;
         std::tie(request.from, request.to) = parseSwap(options->object ? *options->object : *options->background);
         if (options->region) request.region = parseCellRegion(*options->region);
         request.references = options->references;
@@ -68,11 +68,11 @@ void addReplaceCommand(CLI::App& app, CommandContext& context) {
         world::ReplaceCount count = world::replacePart(w, world::PartUsageIndex(w), request);
         context.status = writeCommandMap(*map, options->out, context.err);
         if (context.status != kExitOk) return;
-        context.out << world::partText(request.layer, request.from) << " -> " << request.to << ": " << count.cells
+        context.out << world::englishPartName(request.layer, request.from) << " -> " << request.to << ": " << count.cells
                     << (count.cells == 1 ? " cell, " : " cells, ") << count.fields
                     << (count.fields == 1 ? " field" : " fields") << " changed\n";
         if (request.to != 0 && !world::isInUse(parts::partTable(w, request.layer), request.to))
-            context.err << "zebmap: warning: " << world::partText(request.layer, request.to)
+            context.err << "zebmap: warning: " << world::englishPartName(request.layer, request.to)
                         << "'s record is empty\n";
     });
 }

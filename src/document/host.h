@@ -6,16 +6,17 @@
 
 namespace zeb {
 
-// YesNo answers Ok for はい (yes) and Cancel for いいえ (no).
 enum class Buttons { Ok, OkCancel, YesNo };
-enum class Answer { Ok, Cancel };
+// Accepted: OK or はい was pressed. Declined: キャンセル or いいえ, or the box was closed.
+enum class Answer { Accepted, Declined };
 enum class Owner { MainWindow, ActiveDialog };
 enum class View { MainWindow, ObjectPalette, BackgroundPalette, QuickView, PartEditors, ModeBar };
-enum class Palette { Object, Background };
+// Which part table: the one a palette shows, a kind, a field row or an editor belongs to.
+enum class PartFamily { Object, Background };
 
 // The palette window that shows a part table.
-constexpr View paletteView(Palette palette) {
-    return palette == Palette::Object ? View::ObjectPalette : View::BackgroundPalette;
+constexpr View paletteView(PartFamily family) {
+    return family == PartFamily::Object ? View::ObjectPalette : View::BackgroundPalette;
 }
 
 // A rectangle of map cells by column and row, corners included.
@@ -42,11 +43,11 @@ public:
     virtual bool partEditorsWouldChange() { return false; }
     virtual void closeCgChoice() {}
     // Opens the object or background part editor on a part (the editor refuses part 0 itself).
-    virtual void openPartEditor(Palette /*table*/, int /*part*/) {}
+    virtual void openPartEditor(PartFamily /*table*/, int /*part*/) {}
     // Makes the next image set load read the picture files again.
     virtual void forgetImageSet() {}
     virtual void setMapScrollRange(int /*maximum*/) {}
-    virtual void setPaletteScrollRange(Palette, int /*maximum*/) {}
+    virtual void setPaletteScrollRange(PartFamily, int /*maximum*/) {}
     // Hides or shows the two palettes and the quick view window.
     virtual void setToolWindowsVisible(bool) {}
     virtual void takeUndoSnapshot() {}
@@ -73,7 +74,7 @@ public:
 // Answers every message with OK and asks nothing: for callers without windows.
 class QuietHost : public Host {
 public:
-    Answer message(std::string_view, std::string_view, Buttons, Owner) override { return Answer::Ok; }
+    Answer message(std::string_view, std::string_view, Buttons, Owner) override { return Answer::Accepted; }
 };
 
 }  // namespace zeb

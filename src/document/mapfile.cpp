@@ -52,8 +52,8 @@ LoadOutcome loadMapFileFrom(MapSession& s, const std::filesystem::path& file) {
     host.setMapScrollRange(w.mapSize - kViewCells);
     doc.backgroundCapacity = capacityFor(read.backgroundRecords);
     doc.objectCapacity = capacityFor(read.objectRecords);
-    host.setPaletteScrollRange(Palette::Object, paletteScrollMaximum(doc.objectCapacity));
-    host.setPaletteScrollRange(Palette::Background, paletteScrollMaximum(doc.backgroundCapacity));
+    host.setPaletteScrollRange(PartFamily::Object, paletteScrollMaximum(doc.objectCapacity));
+    host.setPaletteScrollRange(PartFamily::Background, paletteScrollMaximum(doc.backgroundCapacity));
 
     doc.pinMismatch = false;
     clearText(doc.enteredPin);

@@ -11,8 +11,6 @@
 namespace zeb::exchange {
 namespace {
 
-using parts::PartFamily;
-
 constexpr int kLayerObject = 0;
 constexpr int kLayerBackground = 1;
 

@@ -13,11 +13,11 @@ namespace zeb::exchange {
 // True when any slot holds something the file would keep.
 bool holdsAnything(const PartRecord& record);
 
-Json partJson(parts::PartFamily family, int number, const PartRecord& record);
+Json partJson(PartFamily family, int number, const PartRecord& record);
 
 // Reads one record at `place` into its row of `table`. `given` marks the numbers read so far, so
 // that a number given twice is refused.
-void readPart(parts::PartFamily family, const Json& value, const std::string& place, PartTable& table,
+void readPart(PartFamily family, const Json& value, const std::string& place, PartTable& table,
               std::vector<bool>& given);
 
 }  // namespace zeb::exchange

@@ -12,14 +12,14 @@ constexpr std::array<AppearingGroup, 2> kYesAndNo{{{"appearing_yes", 0, 5}, {"ap
 
 }  // namespace
 
-RecordLayout recordLayout(parts::PartFamily family, int kind) {
+RecordLayout recordLayout(PartFamily family, int kind) {
     RecordLayout layout;
     layout.use.fill(SlotUse::Unused);
     layout.use[slot::kNumber] = SlotUse::OwnNumber;
     layout.use[slot::kKind] = SlotUse::Kind;
     layout.use[slot::kMessage] = SlotUse::Message;
     layout.use[slot::kChipX] = layout.use[slot::kChipY] = SlotUse::Chip;
-    if (family == parts::PartFamily::Object)
+    if (family == PartFamily::Object)
         layout.use[parts::partSlot::kSecondChipX] = layout.use[parts::partSlot::kSecondChipY] = SlotUse::SecondChip;
 
     layout.fields = parts::fieldRows(family, kind);

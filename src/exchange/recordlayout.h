@@ -34,7 +34,7 @@ struct RecordLayout {
     std::span<const AppearingGroup> appearing;
 };
 
-RecordLayout recordLayout(parts::PartFamily family, int kind);
+RecordLayout recordLayout(PartFamily family, int kind);
 
 inline constexpr int kAppearingEntries = 10;
 inline constexpr int kSlotsPerEntry = 4;  // part number, X, Y, layer flag

@@ -13,8 +13,6 @@
 namespace zeb::exchange {
 namespace {
 
-using parts::PartFamily;
-
 std::string k(std::string_view name) { return std::string(name); }
 
 // The file keeps header numbers in 16 bits and each reserved header value in one byte.

@@ -15,8 +15,6 @@
 namespace zeb::exchange {
 namespace {
 
-using parts::PartFamily;
-
 constexpr std::size_t kLongestText = kMessageBytes - 1;  // room for the NUL
 constexpr int kSmallestMapSize = kViewCells;             // the reader refuses narrower maps
 constexpr std::int64_t kLargestHeaderByte = 0xFF;

@@ -7,7 +7,7 @@
 #include "graphics/cellgrid.h"
 #include "graphics/linedrawing.h"
 #include "shell/mapmouse.h"
-#include "shell/overviewrules.h"
+#include "shell/worldtools/overviewrules.h"
 
 namespace zeb {
 

@@ -9,10 +9,6 @@
 
 namespace zeb::parts {
 
-// Which part table a kind, a field row or an editor belongs to: the same choice as a palette's, so
-// the windows hand their Palette to the rules as it is.
-using PartFamily = Palette;
-
 // Kind codes as slot 3 holds them. Codes not named here are unassigned.
 namespace objectKind {
 inline constexpr int kNormal = 0;

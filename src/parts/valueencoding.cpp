@@ -45,12 +45,15 @@ ParsedValue parseSignedAmount(std::string_view text, int bound) {
     return checkBound(value, bound);
 }
 
-std::string coordinateText(int stored) {
-    if (stored <= kLastPlainCoordinate) return decimalText(stored);
-    int offset = stored - kRelativeBase;
+std::string offsetText(int offset) {
     if (offset < 0) return decimalText(offset);
     std::string text = "+";
     return text.append(decimalText(offset));
+}
+
+std::string coordinateText(int stored) {
+    if (stored <= kLastPlainCoordinate) return decimalText(stored);
+    return offsetText(stored - kRelativeBase);
 }
 
 ParsedValue parseCoordinate(std::string_view text, int mapSize) {

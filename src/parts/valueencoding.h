@@ -43,6 +43,8 @@ ParsedValue parseSignedAmount(std::string_view text, int bound);
 
 // Coordinate: an absolute cell below mapSize as is; a signed offset d from -100 to +100 as 10000 + d.
 std::string coordinateText(int stored);
+// A signed offset as a coordinate field shows it: "+3", "+0", "-12".
+std::string offsetText(int offset);
 ParsedValue parseCoordinate(std::string_view text, int mapSize);
 
 // An appearing part's X or Y: a coordinate, or the P marker, shown and typed as "P" (or "p").

@@ -39,7 +39,7 @@ std::string_view eventKindKey(EventKind kind);
 
 struct PlayEvent {
     EventKind kind = EventKind::Message;
-    parts::PartFamily table = parts::PartFamily::Object;
+    PartFamily table = PartFamily::Object;
     std::int32_t part = 0;
     CellPosition cell;        // where the part stood (for Appeared: where it appeared)
     std::int64_t step = 0;    // the player's step count when it happened

@@ -50,7 +50,7 @@ void writeEvent(const PlayEvent& e, std::string& out) {
     JsonObject o(out);
     o.number("step", e.step);
     o.string("kind", eventKindKey(e.kind));
-    o.string("table", e.table == parts::PartFamily::Object ? "object" : "background");
+    o.string("table", e.table == PartFamily::Object ? "object" : "background");
     o.number("part", e.part);
     o.number("x", e.cell.x);
     o.number("y", e.cell.y);

@@ -68,7 +68,7 @@ std::string detail(const PlayEvent& e) {
         case EventKind::RandomChoice: return filled(t::kLogRandomChoice, {e.item});
         case EventKind::Jump: return filled(t::kLogJump, {e.to.x, e.to.y});
         case EventKind::Appeared:
-            if (e.part == 0 && e.table == parts::PartFamily::Object) return filled(t::kLogErased, {e.cell.x, e.cell.y});
+            if (e.part == 0 && e.table == PartFamily::Object) return filled(t::kLogErased, {e.cell.x, e.cell.y});
             return filled(t::kLogAppeared, {e.cell.x, e.cell.y});
     }
     return {};
@@ -77,7 +77,7 @@ std::string detail(const PlayEvent& e) {
 }  // namespace
 
 std::string eventLine(const PlayEvent& e, const PlayWorld& world) {
-    const bool object = e.table == parts::PartFamily::Object;
+    const bool object = e.table == PartFamily::Object;
     std::string line(object ? "o" : "m");
     line += decimalText(e.part);
     const parts::KindInfo* kind = e.part == 0 ? nullptr : parts::findKind(e.table, world.part(e.table, e.part)[slot::kKind]);

@@ -9,7 +9,6 @@
 namespace zeb::play {
 namespace {
 
-using parts::PartFamily;
 namespace ps = parts::partSlot;
 namespace lv = parts::listValue;
 

@@ -19,7 +19,6 @@
 namespace zeb::play {
 namespace {
 
-using parts::PartFamily;
 namespace ok = parts::objectKind;
 namespace bk = parts::backgroundKind;
 namespace ps = parts::partSlot;

@@ -89,21 +89,21 @@ private:
     void meetBackground(int x, int y);
     void moveObjects();
     void show(std::string_view text);
-    void ask(Asked asked, parts::PartFamily table, int part, CellPosition cell, std::string_view text);
+    void ask(Asked asked, PartFamily table, int part, CellPosition cell, std::string_view text);
     void applyAnswer(bool yes);
     void fight(int monster, CellPosition cell);
-    void jump(parts::PartFamily table, int gate, CellPosition cell);
+    void jump(PartFamily table, int gate, CellPosition cell);
     void buy(int seller, CellPosition cell);
     void appearParts(const PartRecord& record, CellPosition from, int first, int last);
-    void showMessageAndAppear(parts::PartFamily table, int part, CellPosition cell);
+    void showMessageAndAppear(PartFamily table, int part, CellPosition cell);
     int putInBox(int item);
     void removeFromBox(int place);
     int placeOf(int item) const;
     bool holds(int item) const;
     void noticeClickItem(int item);
     std::int32_t changeLife(std::int64_t delta);
-    void gameOver(parts::PartFamily table, int part, CellPosition cell);
-    PlayEvent& log(EventKind kind, parts::PartFamily table, int part, CellPosition cell);
+    void gameOver(PartFamily table, int part, CellPosition cell);
+    PlayEvent& log(EventKind kind, PartFamily table, int part, CellPosition cell);
     std::string systemText(int control) const;
 
     PlayWorld world_;
@@ -116,7 +116,7 @@ private:
     std::int32_t askedPart_ = 0;
     CellPosition askedCell_;
     std::int32_t askedPlace_ = 0;
-    parts::PartFamily askedTable_ = parts::PartFamily::Object;
+    PartFamily askedTable_ = PartFamily::Object;
     bool clickItemNoticeShown_ = false;
     std::int32_t holdTenths_ = 0;
 };

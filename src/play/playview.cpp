@@ -13,7 +13,7 @@ std::int32_t playViewOrigin(std::int32_t playerCoordinate, std::int32_t mapSize)
 }
 
 ChipPosition objectChipOf(const PlayWorld& world, int number) {
-    const PartRecord& record = world.part(parts::PartFamily::Object, number);
+    const PartRecord& record = world.part(PartFamily::Object, number);
     return {record[slot::kChipX], record[slot::kChipY]};
 }
 
@@ -31,10 +31,10 @@ PlayView playView(const PlayState& state) {
             cell.onMap = true;
             int b = world.background(x, y);
             if (b < 0 || b >= kMaxParts) b = 0;
-            const PartRecord& ground = world.part(parts::PartFamily::Background, b);
+            const PartRecord& ground = world.part(PartFamily::Background, b);
             cell.background = {ground[slot::kChipX], ground[slot::kChipY]};
             if (const int o = world.object(x, y); o > 0 && o < kMaxParts) {
-                const PartRecord& object = world.part(parts::PartFamily::Object, o);
+                const PartRecord& object = world.part(PartFamily::Object, o);
                 cell.object = true;
                 cell.objectChip = {object[slot::kChipX], object[slot::kChipY]};
                 cell.objectSecondChip = {object[parts::partSlot::kSecondChipX], object[parts::partSlot::kSecondChipY]};

@@ -53,9 +53,9 @@ void copyLayer(const Layer& layer, int size, std::vector<std::int16_t>& into) {
 
 }  // namespace
 
-const PartRecord& PlayWorld::part(parts::PartFamily family, int number) const {
+const PartRecord& PlayWorld::part(PartFamily family, int number) const {
     static const PartRecord kEmpty{};
-    const auto& records = family == parts::PartFamily::Object ? objectParts : backgroundParts;
+    const auto& records = family == PartFamily::Object ? objectParts : backgroundParts;
     if (number < 0 || static_cast<std::size_t>(number) >= records.size()) return kEmpty;
     return records[static_cast<std::size_t>(number)];
 }

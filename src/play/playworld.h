@@ -38,7 +38,7 @@ struct PlayWorld {
     std::int16_t background(int x, int y) const { return backgroundLayer[cellIndex(x, y)]; }
 
     // A part's record; an all-zero record for a number past the copied ones.
-    const PartRecord& part(parts::PartFamily family, int number) const;
+    const PartRecord& part(PartFamily family, int number) const;
     // True when the object layer's number names a record in use (slot 0 non-zero).
     bool objectInUse(int number) const;
     // A message-table entry; empty for one the copy left out.

@@ -127,13 +127,13 @@ void enlargeMapSize(MapSession& s, Fields& fields) {
 
 void addObjectParts(MapSession& s, Fields& fields) {
     s.doc.objectCapacity = std::min(s.doc.objectCapacity + kCapacityStep, kMaxParts);
-    s.host->setPaletteScrollRange(Palette::Object, paletteScrollMaximum(s.doc.objectCapacity));
+    s.host->setPaletteScrollRange(PartFamily::Object, paletteScrollMaximum(s.doc.objectCapacity));
     setNumber(fields, id::kObjectCapacity, s.doc.objectCapacity);
 }
 
 void addBackgroundParts(MapSession& s, Fields& fields) {
     s.doc.backgroundCapacity = std::min(s.doc.backgroundCapacity + kCapacityStep, kMaxParts);
-    s.host->setPaletteScrollRange(Palette::Background, paletteScrollMaximum(s.doc.backgroundCapacity));
+    s.host->setPaletteScrollRange(PartFamily::Background, paletteScrollMaximum(s.doc.backgroundCapacity));
     setNumber(fields, id::kBackgroundCapacity, s.doc.backgroundCapacity);
 }
 

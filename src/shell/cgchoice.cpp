@@ -33,7 +33,7 @@ std::optional<int> cgScrolledRow(int row, ScrollRequest request, int thumb, int 
 bool cgChoiceClick(World& world, Host& host, const CgTarget& target, int x, int y, int scrollRow, int imageHeight) {
     const auto chip = cgChoiceAt(x, y, scrollRow, imageHeight);
     if (!chip || target.part < 0 || target.part >= kMaxParts) return false;
-    const bool object = target.table == Palette::Object;
+    const bool object = target.table == PartFamily::Object;
     PartRecord& record = parts::partTable(world, target.table)[static_cast<std::size_t>(target.part)];
     const bool second = target.slotPair == slot::kChipX + 2;
     if (target.slotPair == slot::kChipX || (object && second)) {

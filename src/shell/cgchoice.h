@@ -24,7 +24,7 @@ int cgPictureAreaHeight(int imageHeight);
 // Which record and which slot pair a pick writes: 6 (slots 6 and 7, the part's chip) or 8 (slots 8
 // and 9, an object part's second chip; a background part has none, so nothing is written).
 struct CgTarget {
-    Palette table = Palette::Object;
+    PartFamily table = PartFamily::Object;
     int slotPair = slot::kChipX;
     int part = 0;
 };

@@ -8,15 +8,15 @@
 
 namespace zeb {
 
-std::optional<Palette> EditBuffers::placingFrom() const {
+std::optional<PartFamily> EditBuffers::placingFrom() const {
     switch (state_.mode) {
-        case EditMode::PlaceBackground: return Palette::Background;
-        case EditMode::PlaceObject: return Palette::Object;
+        case EditMode::PlaceBackground: return PartFamily::Background;
+        case EditMode::PlaceObject: return PartFamily::Object;
         default: return std::nullopt;
     }
 }
 
-PartRecord& EditBuffers::selectedRecord(Palette palette) {
+PartRecord& EditBuffers::selectedRecord(PartFamily palette) {
     std::size_t part = static_cast<std::size_t>(std::clamp(selectedPart_(palette), 0, kMaxParts - 1));
     return parts::partTable(*session_.doc.world, palette)[part];
 }
@@ -56,8 +56,8 @@ void EditBuffers::follow(const StepEffect& effect) {
     const MapDocument& doc = session_.doc;
     if (effect.mapSize) host.setMapScrollRange(doc.world->mapSize - kViewCells);
     if (effect.capacities) {
-        host.setPaletteScrollRange(Palette::Object, paletteScrollMaximum(doc.objectCapacity));
-        host.setPaletteScrollRange(Palette::Background, paletteScrollMaximum(doc.backgroundCapacity));
+        host.setPaletteScrollRange(PartFamily::Object, paletteScrollMaximum(doc.objectCapacity));
+        host.setPaletteScrollRange(PartFamily::Background, paletteScrollMaximum(doc.backgroundCapacity));
     }
     if (effect.file) host.setTitle(windowTitle(doc));
     if (effect.pictureNames) {
@@ -78,7 +78,7 @@ void EditBuffers::redo() {
 }
 
 void EditBuffers::copyPart() {
-    if (std::optional<Palette> palette = placingFrom())
+    if (std::optional<PartFamily> palette = placingFrom())
         zeb::copyPart(clipboard(*palette), *session_.doc.world, selectedRecord(*palette));
 }
 
@@ -86,7 +86,7 @@ void EditBuffers::pastePart() {
     takeSnapshot();
     closeEditors();
     session_.doc.edited();
-    std::optional<Palette> palette = placingFrom();
+    std::optional<PartFamily> palette = placingFrom();
     if (!palette) return;
     zeb::pastePart(clipboard(*palette), *session_.doc.world, selectedRecord(*palette), *session_.host);
     session_.host->repaint(paletteView(*palette));

@@ -15,7 +15,7 @@ namespace zeb {
 class EditBuffers : public EditCommands {
 public:
     // `selectedPart` gives the part selected in a palette (0-3999).
-    EditBuffers(MapSession& session, const EditorState& state, std::function<int(Palette)> selectedPart)
+    EditBuffers(MapSession& session, const EditorState& state, std::function<int(PartFamily)> selectedPart)
         : session_(session), state_(state), selectedPart_(std::move(selectedPart)) {
         history_.reset(session_);
     }
@@ -45,23 +45,23 @@ public:
     void afterSave(bool written) override;
     void worldLoaded() override { history_.markSaved(session_); }
 
-    const PartClipboard& partClipboard(Palette palette) const {
-        return palette == Palette::Object ? objectClipboard_ : backgroundClipboard_;
+    const PartClipboard& partClipboard(PartFamily palette) const {
+        return palette == PartFamily::Object ? objectClipboard_ : backgroundClipboard_;
     }
     const History& history() const { return history_; }
 
 private:
     // The table the edit mode places parts from; none outside the two place modes.
-    std::optional<Palette> placingFrom() const;
-    PartRecord& selectedRecord(Palette palette);
-    PartClipboard& clipboard(Palette palette) { return palette == Palette::Object ? objectClipboard_ : backgroundClipboard_; }
+    std::optional<PartFamily> placingFrom() const;
+    PartRecord& selectedRecord(PartFamily palette);
+    PartClipboard& clipboard(PartFamily palette) { return palette == PartFamily::Object ? objectClipboard_ : backgroundClipboard_; }
     void closeEditors();
     // The windows follow what an undo or redo changed.
     void follow(const StepEffect& effect);
 
     MapSession& session_;
     const EditorState& state_;
-    std::function<int(Palette)> selectedPart_;
+    std::function<int(PartFamily)> selectedPart_;
     History history_;
     // Set between beginWorldReplacement and endWorldReplacement: the load's own snapshot point
     // waits for the end, so that the whole replacement (and the PIN step's wipe) is one step.

@@ -10,7 +10,7 @@
 #include "shell/history.h"
 #include "shell/previewpage.h"
 #include "shell/shelltexts.h"
-#include "shell/toolplacement.h"
+#include "shell/placement/toolplacement.h"
 
 namespace zeb {
 
@@ -50,7 +50,7 @@ LoadOutcome Editor::loadAsOneStep(const std::filesystem::path* chosen, const std
 void Editor::offerRecovery() {
     const std::optional<FoundAutosave> found = newerAutosave(session);
     if (!found) return;
-    if (session.host->message(recoveryQuestion(found->writtenAt), text::kCaution, Buttons::YesNo) != Answer::Ok) {
+    if (session.host->message(recoveryQuestion(found->writtenAt), text::kCaution, Buttons::YesNo) != Answer::Accepted) {
         // Declined, not given up: out of the way of the next autosave, kept until the author deletes it.
         keepDeclinedAutosave(*found);
         return;
@@ -66,9 +66,9 @@ void Editor::warnStartDisplay(int bitsPerPixel) {
     if (needsColourWarning(bitsPerPixel)) session.host->message(text::kEightBitDisplay, text::kWarning);
 }
 
-bool Editor::scrollPalette(Palette palette, int id) {
+bool Editor::scrollPalette(PartFamily palette, int id) {
     if (id != command::kShiftDown && id != command::kShiftUp) return false;
-    const bool object = palette == Palette::Object;
+    const bool object = palette == PartFamily::Object;
     int& row = object ? state.objectPaletteRow : state.backgroundPaletteRow;
     const int capacity = object ? session.doc.objectCapacity : session.doc.backgroundCapacity;
     if (id == command::kShiftDown && row < paletteScrollMaximum(capacity)) ++row;
@@ -81,10 +81,10 @@ bool Editor::scrollPalette(Palette palette, int id) {
 void Editor::command(int id) {
     switch (windows.activeWindow()) {
     case ActiveWindow::BackgroundPalette:
-        if (scrollPalette(Palette::Background, id)) return;
+        if (scrollPalette(PartFamily::Background, id)) return;
         break;
     case ActiveWindow::ObjectPalette:
-        if (scrollPalette(Palette::Object, id)) return;
+        if (scrollPalette(PartFamily::Object, id)) return;
         break;
     case ActiveWindow::AppearingParts:
         if (id >= command::kShiftUp && id <= command::kShiftLeft) {
@@ -160,7 +160,7 @@ bool Editor::mayClose() {
     // An open editor that would change the world counts as unsaved. It is asked about before it
     // applies, so that Cancel leaves it open with what was typed and the world as it is.
     const bool unsaved = session.doc.unsavedChanges || host.partEditorsWouldChange();
-    if (unsaved && host.message(text::kQuitUnsaved, text::kCautionStrong, Buttons::OkCancel) != Answer::Ok) return false;
+    if (unsaved && host.message(text::kQuitUnsaved, text::kCautionStrong, Buttons::OkCancel) != Answer::Accepted) return false;
     host.closePartEditors();
     host.closeCgChoice();
     if (unsaved) autosave.discard();
@@ -233,7 +233,7 @@ void Editor::followMapSize() {
 
 void Editor::newMap() {
     Host& host = *session.host;
-    if (host.message(text::kNewMapQuestion, text::kNewMapCaption, Buttons::OkCancel) != Answer::Ok) return;
+    if (host.message(text::kNewMapQuestion, text::kNewMapCaption, Buttons::OkCancel) != Answer::Accepted) return;
     host.closePartEditors();
     host.closeCgChoice();
     if (editCommands_) editCommands_->beginWorldReplacement();

@@ -57,7 +57,7 @@ public:
     void setEditMode(EditMode mode);
 
 private:
-    bool scrollPalette(Palette palette, int id);
+    bool scrollPalette(PartFamily palette, int id);
     void useMapFile(const std::filesystem::path& path);
     // Saves under the current name; true when the file was written.
     bool writeMapFile();

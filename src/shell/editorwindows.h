@@ -38,7 +38,7 @@ public:
     virtual void setCommandChecked(int command, bool checked) = 0;
 
     virtual void setMapScrollPosition(Axis axis, int value) = 0;
-    virtual void setPaletteScrollPosition(Palette palette, int row) = 0;
+    virtual void setPaletteScrollPosition(PartFamily palette, int row) = 0;
 
     // The control id that has the keyboard focus in the active window (0: none), and moving it.
     virtual int focusedControl() const = 0;

@@ -162,71 +162,7 @@ void findTexts(std::vector<History::Step::Text>& out, const std::array<MessageTe
     }
 }
 
-WorldSettings settingsOf(const World& w, std::int32_t backgroundCapacity, std::int32_t objectCapacity) {
-    WorldSettings s;
-    s.worldName = w.worldName;
-    s.mapPin = w.mapPin;
-    s.bmpImageName = w.bmpImageName;
-    s.gifImageName = w.gifImageName;
-    s.playerStart = w.playerStart;
-    s.gameOver = w.gameOver;
-    s.initialStatus = w.initialStatus;
-    s.lifeLimit = w.lifeLimit;
-    s.reservedHeader = w.reservedHeader;
-    s.mapSize = w.mapSize;
-    s.messageCount = w.messageCount;
-    s.backgroundCapacity = backgroundCapacity;
-    s.objectCapacity = objectCapacity;
-    return s;
-}
-
-void applySettings(const WorldSettings& s, World& w, std::int32_t& backgroundCapacity, std::int32_t& objectCapacity) {
-    w.worldName = s.worldName;
-    w.mapPin = s.mapPin;
-    w.bmpImageName = s.bmpImageName;
-    w.gifImageName = s.gifImageName;
-    w.playerStart = s.playerStart;
-    w.gameOver = s.gameOver;
-    w.initialStatus = s.initialStatus;
-    w.lifeLimit = s.lifeLimit;
-    w.reservedHeader = s.reservedHeader;
-    w.mapSize = s.mapSize;
-    w.messageCount = s.messageCount;
-    backgroundCapacity = s.backgroundCapacity;
-    objectCapacity = s.objectCapacity;
-}
-
 }  // namespace
-
-WorldSettings WorldSettings::of(const MapDocument& doc) {
-    return settingsOf(*doc.world, doc.backgroundCapacity, doc.objectCapacity);
-}
-
-void WorldSettings::applyTo(MapDocument& doc) const {
-    applySettings(*this, *doc.world, doc.backgroundCapacity, doc.objectCapacity);
-}
-
-bool WorldSettings::operator==(const WorldSettings& o) const {
-    auto sameText = [](const NameText& a, const NameText& b) { return textOf(a) == textOf(b); };
-    auto samePosition = [](CellPosition a, CellPosition b) { return a.x == b.x && a.y == b.y; };
-    return sameText(worldName, o.worldName) && sameText(mapPin, o.mapPin) && sameText(bmpImageName, o.bmpImageName) &&
-           sameText(gifImageName, o.gifImageName) && samePosition(playerStart, o.playerStart) &&
-           samePosition(gameOver, o.gameOver) && initialStatus.life == o.initialStatus.life &&
-           initialStatus.attack == o.initialStatus.attack && initialStatus.defence == o.initialStatus.defence &&
-           initialStatus.gold == o.initialStatus.gold && lifeLimit == o.lifeLimit && reservedHeader == o.reservedHeader &&
-           mapSize == o.mapSize && messageCount == o.messageCount && backgroundCapacity == o.backgroundCapacity &&
-           objectCapacity == o.objectCapacity;
-}
-
-MapFileIdentity MapFileIdentity::of(const MapSession& session) {
-    return {session.folder, std::string(textOf(session.doc.mapFileName)), session.fileDetached};
-}
-
-void MapFileIdentity::applyTo(MapSession& session) const {
-    session.folder = folder;
-    setText(session.doc.mapFileName, name);
-    session.fileDetached = detached;
-}
 
 History::History() : base_(std::make_unique<World>()) { base_->reset(); }
 History::~History() = default;
@@ -249,7 +185,7 @@ void History::adoptRecomputed(const MapSession& session) {
     if (!undo_.empty() && undo_.back()->after == position_) {
         Step& last = *undo_.back();
         stepBytes_ -= last.bytes();
-        if (!last.settings) last.settings = settingsOf(*base_, baseBackgroundCapacity_, baseObjectCapacity_);
+        if (!last.settings) last.settings = WorldSettings::of(*base_, baseBackgroundCapacity_, baseObjectCapacity_);
         if (!last.mapSize && base_->mapSize != now.mapSize) {
             last.settings->mapSize = base_->mapSize;
             last.mapSize = true;
@@ -279,13 +215,13 @@ std::unique_ptr<History::Step> History::changesSince(const MapSession& session) 
     findTexts(step->texts, now.messages, base_->messages, 0);
     findTexts(step->texts, now.systemTexts, base_->systemTexts, 1);
 
-    const WorldSettings before = settingsOf(*base_, baseBackgroundCapacity_, baseObjectCapacity_);
+    const WorldSettings before = WorldSettings::of(*base_, baseBackgroundCapacity_, baseObjectCapacity_);
     const WorldSettings after = WorldSettings::of(session.doc);
     if (!(before == after)) {
         step->settings = before;
         step->mapSize = before.mapSize != after.mapSize;
         step->messageCount = before.messageCount != after.messageCount;
-        applySettings(after, *base_, baseBackgroundCapacity_, baseObjectCapacity_);
+        after.applyTo(*base_, baseBackgroundCapacity_, baseObjectCapacity_);
     }
     if (step->empty()) return nullptr;
     return step;
@@ -362,7 +298,7 @@ StepEffect History::apply(Step& step, MapSession& session) {
                               textOf(now.bmpImageName) != textOf(then.bmpImageName);
         effect.mapSize = now.mapSize != then.mapSize;
         effect.capacities = now.backgroundCapacity != then.backgroundCapacity || now.objectCapacity != then.objectCapacity;
-        applySettings(then, *base_, baseBackgroundCapacity_, baseObjectCapacity_);
+        then.applyTo(*base_, baseBackgroundCapacity_, baseObjectCapacity_);
         step.settings = now;
     }
     if (step.file) {

@@ -12,42 +12,10 @@
 #include <vector>
 
 #include "document/mapsession.h"
+#include "shell/mapfileidentity.h"
+#include "shell/worldsettings.h"
 
 namespace zeb {
-
-// Everything about the world that is not a layer, a part record or a text entry: the values of the
-// basic settings, the map size, the part capacities and the reserved header values.
-struct WorldSettings {
-    NameText worldName{};
-    NameText mapPin{};
-    NameText bmpImageName{};
-    NameText gifImageName{};
-    CellPosition playerStart;
-    CellPosition gameOver;
-    InitialStatus initialStatus;
-    std::int32_t lifeLimit = 0;
-    std::array<std::int32_t, kReservedHeaderValues> reservedHeader{};
-    std::int32_t mapSize = 0;
-    std::int32_t messageCount = 0;
-    std::int32_t backgroundCapacity = 0;
-    std::int32_t objectCapacity = 0;
-
-    static WorldSettings of(const MapDocument& doc);
-    void applyTo(MapDocument& doc) const;
-    bool operator==(const WorldSettings& other) const;
-};
-
-// Which file the world belongs to. Only a step that puts another world in place (New map, Open)
-// carries it, so undoing an edit never changes where Save writes.
-struct MapFileIdentity {
-    std::filesystem::path folder;
-    std::string name;  // code page 932, as doc.mapFileName
-    bool detached = false;
-
-    static MapFileIdentity of(const MapSession& session);
-    void applyTo(MapSession& session) const;
-    bool operator==(const MapFileIdentity&) const = default;
-};
 
 // What an undo or redo changed, so the windows can follow.
 struct StepEffect {

@@ -65,7 +65,7 @@ void MapMouse::leftPress(int clientX, int clientY) {
     pressInMapView();
 }
 
-void MapMouse::openEditor(Palette table, int part) {
+void MapMouse::openEditor(PartFamily table, int part) {
     Host& host = *editor_.session.host;
     host.closePartEditors();
     host.takeUndoSnapshot();
@@ -102,14 +102,14 @@ void MapMouse::pressInMapView() {
         break;
     case EditMode::EditBackground:
         selection_.backgroundPart = background;
-        openEditor(Palette::Background, background);
+        openEditor(PartFamily::Background, background);
         host.repaint(View::BackgroundPalette);
         host.repaint(View::MainWindow);
         break;
     case EditMode::EditObject:
         selection_.objectPart = object;
         if (object != 0) {
-            openEditor(Palette::Object, object);
+            openEditor(PartFamily::Object, object);
             host.repaint(View::ObjectPalette);
         }
         host.repaint(View::MainWindow);
@@ -178,10 +178,10 @@ void MapMouse::rightPress(int clientX, int clientY) {
     selection_.backgroundPart = world.backgroundLayer[my][mx];
 
     if (selection_.objectPart != 0) {
-        openEditor(Palette::Object, selection_.objectPart);
+        openEditor(PartFamily::Object, selection_.objectPart);
         editor_.setEditMode(EditMode::PlaceObject);
     } else {
-        openEditor(Palette::Background, selection_.backgroundPart);
+        openEditor(PartFamily::Background, selection_.backgroundPart);
         editor_.setEditMode(EditMode::PlaceBackground);
     }
     Host& host = *editor_.session.host;

@@ -55,7 +55,7 @@ private:
     void storePointer(int clientX, int clientY);
     void pressInMapView();
     void fillDraggedRectangle();
-    void openEditor(Palette table, int part);
+    void openEditor(PartFamily table, int part);
 
     Editor& editor_;
     PartSelection& selection_;

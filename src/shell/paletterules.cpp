@@ -22,40 +22,40 @@ std::optional<int> paletteScrolledRow(int row, ScrollRequest request, int thumb,
     return scrolledRow(row, request, thumb, paletteScrollMaximum(capacity));
 }
 
-int& PaletteRules::selectedPart(Palette table) {
-    return table == Palette::Object ? selection_.objectPart : selection_.backgroundPart;
+int& PaletteRules::selectedPart(PartFamily table) {
+    return table == PartFamily::Object ? selection_.objectPart : selection_.backgroundPart;
 }
 
-int& PaletteRules::scrollRow(Palette table) {
-    return table == Palette::Object ? editor_.state.objectPaletteRow : editor_.state.backgroundPaletteRow;
+int& PaletteRules::scrollRow(PartFamily table) {
+    return table == PartFamily::Object ? editor_.state.objectPaletteRow : editor_.state.backgroundPaletteRow;
 }
 
-void PaletteRules::select(Palette table, int x, int y, bool repaintQuickView) {
-    PalettePick& pick = table == Palette::Object ? selection_.objectPick : selection_.backgroundPick;
+void PaletteRules::select(PartFamily table, int x, int y, bool repaintQuickView) {
+    PalettePick& pick = table == PartFamily::Object ? selection_.objectPick : selection_.backgroundPick;
     const int part = pickPalettePart(pick, x, y, scrollRow(table));
     Host& host = *editor_.session.host;
     host.repaint(paletteView(table));
     if (repaintQuickView) host.repaint(View::QuickView);
     selectedPart(table) = part;
     // setEditMode checks the palette's place item alone and redraws the mode bar with the map.
-    editor_.setEditMode(table == Palette::Object ? EditMode::PlaceObject : EditMode::PlaceBackground);
+    editor_.setEditMode(table == PartFamily::Object ? EditMode::PlaceObject : EditMode::PlaceBackground);
 }
 
-void PaletteRules::leftClick(Palette table, int x, int y) { select(table, x, y, true); }
+void PaletteRules::leftClick(PartFamily table, int x, int y) { select(table, x, y, true); }
 
-void PaletteRules::rightClick(Palette table, int x, int y) {
+void PaletteRules::rightClick(PartFamily table, int x, int y) {
     select(table, x, y, false);
     edit(table);
 }
 
-void PaletteRules::edit(Palette table) {
+void PaletteRules::edit(PartFamily table) {
     Host& host = *editor_.session.host;
     host.closePartEditors();
     host.takeUndoSnapshot();
     host.openPartEditor(table, selectedPart(table));
 }
 
-void PaletteRules::erase(Palette table) {
+void PaletteRules::erase(PartFamily table) {
     World& world = *editor_.session.doc.world;
     const int part = selectedPart(table);
     if (part < 0 || part >= kMaxParts) return;
@@ -71,8 +71,8 @@ void PaletteRules::erase(Palette table) {
     host.repaint(View::QuickView);  // it may show the erased part
 }
 
-void PaletteRules::scroll(Palette table, ScrollRequest request, int thumb) {
-    const int capacity = table == Palette::Object ? editor_.session.doc.objectCapacity : editor_.session.doc.backgroundCapacity;
+void PaletteRules::scroll(PartFamily table, ScrollRequest request, int thumb) {
+    const int capacity = table == PartFamily::Object ? editor_.session.doc.objectCapacity : editor_.session.doc.backgroundCapacity;
     if (auto row = paletteScrolledRow(scrollRow(table), request, thumb, capacity)) {
         scrollRow(table) = *row;
         editor_.windows.setPaletteScrollPosition(table, *row);

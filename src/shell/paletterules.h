@@ -30,20 +30,20 @@ public:
     PaletteRules(Editor& editor, PartSelection& selection) : editor_(editor), selection_(selection) {}
 
     // Selects the part under the click and switches to the palette's place mode.
-    void leftClick(Palette table, int x, int y);
+    void leftClick(PartFamily table, int x, int y);
     // The same without repainting the quick view, then the edit command.
-    void rightClick(Palette table, int x, int y);
+    void rightClick(PartFamily table, int x, int y);
     // The left double click and button 1000: the part editor on the selected part.
-    void edit(Palette table);
+    void edit(PartFamily table);
     // Button 1001: clears every slot of the selected part's record.
-    void erase(Palette table);
-    void scroll(Palette table, ScrollRequest request, int thumb = 0);
+    void erase(PartFamily table);
+    void scroll(PartFamily table, ScrollRequest request, int thumb = 0);
 
-    int& selectedPart(Palette table);
-    int& scrollRow(Palette table);
+    int& selectedPart(PartFamily table);
+    int& scrollRow(PartFamily table);
 
 private:
-    void select(Palette table, int x, int y, bool repaintQuickView);
+    void select(PartFamily table, int x, int y, bool repaintQuickView);
 
     Editor& editor_;
     PartSelection& selection_;

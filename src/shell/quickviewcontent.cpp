@@ -12,15 +12,15 @@ namespace zeb {
 std::optional<QuickViewContent> quickViewContent(const World& world, EditMode mode, const PartSelection& selection) {
     QuickViewContent content;
     if (mode == EditMode::PlaceBackground) {
-        content.table = Palette::Background;
+        content.table = PartFamily::Background;
         content.part = selection.backgroundPart;
     } else if (mode == EditMode::PlaceObject) {
-        content.table = Palette::Object;
+        content.table = PartFamily::Object;
         content.part = selection.objectPart;
     } else {
         return std::nullopt;
     }
-    const bool object = content.table == Palette::Object;
+    const bool object = content.table == PartFamily::Object;
     static const PartRecord kEmptyRecord{};
     const PartTable& table = parts::partTable(world, content.table);
     const PartRecord& record = content.part >= 0 && content.part < kMaxParts ? table[content.part] : kEmptyRecord;

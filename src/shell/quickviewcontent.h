@@ -11,7 +11,7 @@
 namespace zeb {
 
 struct QuickViewContent {
-    Palette table = Palette::Object;
+    PartFamily table = PartFamily::Object;
     int part = 0;
     int chipX = 0;              // slots 6 and 7 of the part's record
     int chipY = 0;

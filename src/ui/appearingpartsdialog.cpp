@@ -18,7 +18,7 @@ constexpr Qt::WindowFlags kAppearingFlags = Qt::Tool | Qt::CustomizeWindowHint |
 
 }  // namespace
 
-AppearingPartsDialog::AppearingPartsDialog(PartEditorWindows& windows, Palette table, int dialogId, QWidget* owner)
+AppearingPartsDialog::AppearingPartsDialog(PartEditorWindows& windows, PartFamily table, int dialogId, QWidget* owner)
     : QDialog(owner, kAppearingFlags), windows_(windows), table_(table) {
     setAttribute(Qt::WA_DeleteOnClose);
     built_ = setupPartDialog(dialogId, this);

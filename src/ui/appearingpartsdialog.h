@@ -13,9 +13,9 @@ class PartEditorWindows;
 class AppearingPartsDialog : public QDialog {
     Q_OBJECT
 public:
-    AppearingPartsDialog(PartEditorWindows& windows, Palette table, int dialogId, QWidget* owner);
+    AppearingPartsDialog(PartEditorWindows& windows, PartFamily table, int dialogId, QWidget* owner);
 
-    Palette table() const { return table_; }
+    PartFamily table() const { return table_; }
     bool isBuilt() const { return built_; }
     // The part number, read back from the title as the editor's is.
     int part() const;
@@ -34,7 +34,7 @@ protected:
 
 private:
     PartEditorWindows& windows_;
-    Palette table_;
+    PartFamily table_;
     bool built_ = false;
     bool dismissed_ = false;
     WidgetFields fields_{this};

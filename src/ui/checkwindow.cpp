@@ -8,14 +8,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "shell/worldtooltexts.h"
+#include "shell/worldtools/worldtooltexts.h"
+#include "ui/utf8text.h"
 
 namespace zeb {
-namespace {
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-}  // namespace
 
 CheckWindow::CheckWindow(const Editor& editor, std::function<void(const FindingTarget&)> go, QWidget* owner)
     : QDialog(owner, Qt::Tool), editor_(editor), go_(std::move(go)) {

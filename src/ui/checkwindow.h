@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/checkfindings.h"
+#include "shell/worldtools/checkfindings.h"
 #include "shell/editor.h"
 
 class QLabel;

@@ -25,19 +25,19 @@ EditorTools::EditorTools(MainWindow& window) : window_(window), paletteRules_(wi
     mapView_ = std::make_unique<MapViewHandler>(editor, selection_, images_);
     window.mapArea().setHandler(mapView_.get());
 
-    editBuffers_ = std::make_unique<EditBuffers>(session, editor.state, [this](Palette table) {
-        return table == Palette::Object ? selection_.objectPart : selection_.backgroundPart;
+    editBuffers_ = std::make_unique<EditBuffers>(session, editor.state, [this](PartFamily table) {
+        return table == PartFamily::Object ? selection_.objectPart : selection_.backgroundPart;
     });
     editor.setEditCommands(editBuffers_.get());
 
-    objectPalette_ = new PaletteWindow(Palette::Object, paletteRules_, editor, images_, window.toolOwner());
-    backgroundPalette_ = new PaletteWindow(Palette::Background, paletteRules_, editor, images_, window.toolOwner());
+    objectPalette_ = new PaletteWindow(PartFamily::Object, paletteRules_, editor, images_, window.toolOwner());
+    backgroundPalette_ = new PaletteWindow(PartFamily::Background, paletteRules_, editor, images_, window.toolOwner());
     quickView_ = new QuickViewWindow(editor, selection_, images_, window.toolOwner());
     window.setOwnedWindow(OwnedWindow::ObjectPalette, objectPalette_);
     window.setOwnedWindow(OwnedWindow::BackgroundPalette, backgroundPalette_);
     window.setOwnedWindow(OwnedWindow::QuickView, quickView_);
-    window.setPaletteScrolling(Palette::Object, objectPalette_);
-    window.setPaletteScrolling(Palette::Background, backgroundPalette_);
+    window.setPaletteScrolling(PartFamily::Object, objectPalette_);
+    window.setPaletteScrolling(PartFamily::Background, backgroundPalette_);
 
     PartEditorHooks hooks;
     hooks.drawChip = [this](QPainter& p, int x, int y, int chipX, int chipY) { drawChip(p, images_, x, y, chipX, chipY); };
@@ -48,8 +48,8 @@ EditorTools::EditorTools(MainWindow& window) : window_(window), paletteRules_(wi
         return PaletteFrames{frameRectOf(*objectPalette_), frameRectOf(*backgroundPalette_), screenWidthOf(window_),
                              availableAreaOf(window_), shown(window_), shown(*quickView_)};
     };
-    hooks.windowsChanged = [this](Palette table, QWidget* editorWindow, QWidget* appearing) {
-        window_.setOwnedWindow(table == Palette::Object ? OwnedWindow::ObjectEditor : OwnedWindow::BackgroundEditor,
+    hooks.windowsChanged = [this](PartFamily table, QWidget* editorWindow, QWidget* appearing) {
+        window_.setOwnedWindow(table == PartFamily::Object ? OwnedWindow::ObjectEditor : OwnedWindow::BackgroundEditor,
                                editorWindow);
         window_.setAppearingPartsDialog(appearing);
     };

@@ -30,7 +30,7 @@ public:
     MapViewHandler& mapView() { return *mapView_; }
     EditBuffers& editBuffers() { return *editBuffers_; }
     PartEditorWindows& partEditors() { return *partEditors_; }
-    PaletteWindow& palette(Palette table) const { return *(table == Palette::Object ? objectPalette_ : backgroundPalette_); }
+    PaletteWindow& palette(PartFamily table) const { return *(table == PartFamily::Object ? objectPalette_ : backgroundPalette_); }
     QuickViewWindow& quickView() const { return *quickView_; }
     CgChoiceWindow* cgChoice() const { return cgChoice_.data(); }
 

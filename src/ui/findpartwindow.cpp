@@ -14,15 +14,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "shell/worldtooltexts.h"
+#include "shell/worldtools/worldtooltexts.h"
 #include "ui/widgetfields.h"
+#include "ui/utf8text.h"
 
 namespace zeb {
-namespace {
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-}  // namespace
 
 // The cells of a part can be a million: the list asks for the rows it shows only.
 class FoundCellsModel : public QAbstractListModel {
@@ -121,7 +117,7 @@ FindPartWindow::~FindPartWindow() = default;
 
 void FindPartWindow::chooseArea(ReplaceArea area) { area_->button(static_cast<int>(area))->setChecked(true); }
 
-void FindPartWindow::find(Palette table, int part) {
+void FindPartWindow::find(PartFamily table, int part) {
     finder_.find(*editor_.session.doc.world, table, part);
     listedRevision_ = editor_.session.doc.revision;
     result_->clear();
@@ -139,13 +135,13 @@ void FindPartWindow::showEvent(QShowEvent* event) {
 
 void FindPartWindow::list() {
     const std::size_t cells = finder_.cells().size(), references = finder_.references().size();
-    summary_->setText(fromUtf8(partName(finder_.table(), finder_.part())));
+    summary_->setText(fromUtf8(japanesePartName(finder_.table(), finder_.part())));
     cellsLabel_->setText(fromUtf8(std::string(text::kFoundCells) + "：" + std::to_string(cells) + " か所"));
     referencesLabel_->setText(fromUtf8(std::string(text::kFoundReferences) + "：" + std::to_string(references) + " 件"));
     model_->reset();
     references_->clear();
     const World& world = *editor_.session.doc.world;
-    for (const world::PartReference& r : finder_.references()) references_->addItem(fromUtf8(referenceText(world, r)));
+    for (const world::PartReference& r : finder_.references()) references_->addItem(fromUtf8(japaneseReferenceText(world, r)));
 }
 
 void FindPartWindow::replace() {
@@ -157,7 +153,7 @@ void FindPartWindow::replace() {
     form.width = toCp932(region_[2]->text());
     form.height = toCp932(region_[3]->text());
     form.references = alsoReferences_->isChecked();
-    const Palette table = finder_.table();
+    const PartFamily table = finder_.table();
     const int part = finder_.part();
     if (auto count = replaceFoundPart(editor_.session, editor_.state, table, part, form)) {
         find(table, part);  // the part's places now, which the replace has emptied

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "shell/editor.h"
-#include "shell/partfinder.h"
+#include "shell/worldtools/partfinder.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -21,7 +21,7 @@ class FoundCellsModel;
 // What the window asks of the editor around it.
 struct FindPartHooks {
     std::function<void(CellPosition)> showCell;           // centre the view on the cell and outline it
-    std::function<void(Palette, int part)> openPartEditor;  // closes the editors first, as a palette does
+    std::function<void(PartFamily, int part)> openPartEditor;  // closes the editors first, as a palette does
 };
 
 class FindPartWindow : public QDialog {
@@ -32,7 +32,7 @@ public:
     ~FindPartWindow() override;
 
     // Finds the part in the world as it is now and lists the results.
-    void find(Palette table, int part);
+    void find(PartFamily table, int part);
     // Finds the part again when the world changed since the lists were made (while shown; a
     // hidden window does it when it is shown again).
     void follow();

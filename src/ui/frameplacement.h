@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/framefitting.h"
+#include "shell/placement/framefitting.h"
 
 namespace zeb {
 

@@ -7,16 +7,12 @@
 #include <QPushButton>
 
 #include "document/limits.h"
-#include "shell/viewnavigation.h"
-#include "shell/worldtooltexts.h"
+#include "shell/worldtools/viewnavigation.h"
+#include "shell/worldtools/worldtooltexts.h"
 #include "ui/widgetfields.h"
+#include "ui/utf8text.h"
 
 namespace zeb {
-namespace {
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-}  // namespace
 
 GoToDialog::GoToDialog(Editor& editor, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), editor_(editor) {

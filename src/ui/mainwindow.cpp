@@ -33,12 +33,11 @@
 #include "ui/systemmessagesdialog.h"
 #include "ui/widgetfields.h"
 #include "ui/worldtools.h"
+#include "ui/utf8text.h"
 #include "ui_menu101.h"
 
 namespace zeb {
 namespace {
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 constexpr Qt::WindowFlags kMainWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -153,8 +152,8 @@ void MainWindow::setOwnedWindow(OwnedWindow kind, QWidget* window) {
     if (window && showCommandOf(kind)) window->installEventFilter(this);
 }
 
-void MainWindow::setPaletteScrolling(Palette palette, PaletteScrolling* scrolling) {
-    paletteScrolling_[palette == Palette::Object ? 0 : 1] = scrolling;
+void MainWindow::setPaletteScrolling(PartFamily palette, PaletteScrolling* scrolling) {
+    paletteScrolling_[palette == PartFamily::Object ? 0 : 1] = scrolling;
 }
 
 void MainWindow::start(std::string_view argumentText) {
@@ -194,7 +193,7 @@ void MainWindow::closeCgChoice() {
     if (QWidget* w = owned(OwnedWindow::CgChoice)) w->close();
 }
 
-void MainWindow::openPartEditor(Palette table, int part) { tools_->partEditors().open(table, part); }
+void MainWindow::openPartEditor(PartFamily table, int part) { tools_->partEditors().open(table, part); }
 
 void MainWindow::takeUndoSnapshot() {
     if (tools_) tools_->editBuffers().takeSnapshot();
@@ -213,8 +212,8 @@ void MainWindow::setMapScrollRange(int maximum) {
     }
 }
 
-void MainWindow::setPaletteScrollRange(Palette palette, int maximum) {
-    if (PaletteScrolling* p = paletteScrolling_[palette == Palette::Object ? 0 : 1]) p->setScrollRange(maximum);
+void MainWindow::setPaletteScrollRange(PartFamily palette, int maximum) {
+    if (PaletteScrolling* p = paletteScrolling_[palette == PartFamily::Object ? 0 : 1]) p->setScrollRange(maximum);
 }
 
 void MainWindow::setToolWindowsVisible(bool visible) {
@@ -323,8 +322,8 @@ void MainWindow::setCommandChecked(int id, bool checked) {
 
 void MainWindow::setMapScrollPosition(Axis axis, int value) { scrollBar(axis).setValue(value); }
 
-void MainWindow::setPaletteScrollPosition(Palette palette, int row) {
-    if (PaletteScrolling* p = paletteScrolling_[palette == Palette::Object ? 0 : 1]) p->setScrollPosition(row);
+void MainWindow::setPaletteScrollPosition(PartFamily palette, int row) {
+    if (PaletteScrolling* p = paletteScrolling_[palette == PartFamily::Object ? 0 : 1]) p->setScrollPosition(row);
 }
 
 int MainWindow::focusedControl() const { return controlId(QApplication::focusWidget()); }

@@ -57,7 +57,7 @@ public:
     QWidget* toolOwner() const { return toolOwner_; }
     // A tool window that exists from now on; one closed by the author hides and enables its View item.
     void setOwnedWindow(OwnedWindow kind, QWidget* window);
-    void setPaletteScrolling(Palette palette, PaletteScrolling* scrolling);
+    void setPaletteScrolling(PartFamily palette, PaletteScrolling* scrolling);
     void setAppearingPartsDialog(QWidget* dialog) { setOwnedWindow(OwnedWindow::AppearingParts, dialog); }
 
     // Start-up after the window is shown: the map of `argumentText` (empty: mapdata/zebmap.dat),
@@ -71,7 +71,7 @@ public:
     void closePartEditors() override;
     bool partEditorsWouldChange() override;
     void closeCgChoice() override;
-    void openPartEditor(Palette table, int part) override;
+    void openPartEditor(PartFamily table, int part) override;
     void takeUndoSnapshot() override;
     void loadImageSet() override;
     void showImageLoadingNotice() override;
@@ -79,7 +79,7 @@ public:
     std::string imageFileInUse() const override;
     bool gifMode() const override;
     void setMapScrollRange(int maximum) override;
-    void setPaletteScrollRange(Palette palette, int maximum) override;
+    void setPaletteScrollRange(PartFamily palette, int maximum) override;
     void setToolWindowsVisible(bool visible) override;
     void repaint(View view) override;
     void cellsChanged(const CellArea& area) override;
@@ -97,7 +97,7 @@ public:
     void setCommandEnabled(int command, bool enabled) override;
     void setCommandChecked(int command, bool checked) override;
     void setMapScrollPosition(Axis axis, int value) override;
-    void setPaletteScrollPosition(Palette palette, int row) override;
+    void setPaletteScrollPosition(PartFamily palette, int row) override;
     int focusedControl() const override;
     void focusControl(int id) override;
 

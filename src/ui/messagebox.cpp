@@ -39,7 +39,7 @@ Answer showMessage(QWidget* owner, std::string_view text, std::string_view capti
         std::string line(text);
         for (char& c : line) if (c == '\n') c = ' ';
         std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(caption.size()), caption.data(), line.c_str());
-        return Answer::Ok;
+        return Answer::Accepted;
     }
     QMessageBox box(owner);
     box.setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
@@ -52,7 +52,7 @@ Answer showMessage(QWidget* owner, std::string_view text, std::string_view capti
     if (yesNo) box.addButton(QStringLiteral("いいえ"), QMessageBox::RejectRole);
     box.setDefaultButton(ok);
     box.exec();
-    return box.clickedButton() == ok ? Answer::Ok : Answer::Cancel;
+    return box.clickedButton() == ok ? Answer::Accepted : Answer::Declined;
 }
 
 }  // namespace zeb

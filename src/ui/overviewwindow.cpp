@@ -8,14 +8,13 @@
 #include <QWheelEvent>
 
 #include "graphics/viewmarks.h"
-#include "shell/overviewrules.h"
-#include "shell/viewnavigation.h"
-#include "shell/worldtooltexts.h"
+#include "shell/worldtools/overviewrules.h"
+#include "shell/worldtools/viewnavigation.h"
+#include "shell/worldtools/worldtooltexts.h"
 
 namespace zeb {
 namespace {
 
-constexpr int kWheelNotch = 120;  // angle delta of one notch, in eighths of a degree
 constexpr int kMinimumSide = 120;
 
 }  // namespace
@@ -117,10 +116,7 @@ void OverviewWindow::setCellPixels(int cellPixels, QPoint keepAt) {
 }
 
 void OverviewWindow::wheelEvent(QWheelEvent* event) {
-    // Fine-grained wheels send parts of a notch; they add up to whole steps.
-    wheelRest_ += event->angleDelta().y();
-    const int notches = wheelRest_ / kWheelNotch;
-    wheelRest_ -= notches * kWheelNotch;
+    const int notches = wheel_.turn(event->angleDelta().y());
     if (notches != 0) setCellPixels(zoomedCellPixels(cellPixels_, notches), event->position().toPoint());
     event->accept();
 }

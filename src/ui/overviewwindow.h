@@ -5,6 +5,7 @@
 
 #include "graphics/overviewpicture.h"
 #include "shell/editor.h"
+#include "shell/worldtools/wheelnotches.h"
 
 namespace zeb {
 
@@ -56,7 +57,7 @@ private:
     int cellPixels_ = 1;
     bool zoomed_ = false;
     int fittedMapSize_ = 0;
-    int wheelRest_ = 0;
+    WheelNotches wheel_;
 };
 
 }  // namespace zeb

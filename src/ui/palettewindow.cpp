@@ -21,10 +21,10 @@ constexpr int kEraseButton = 1001;
 
 }  // namespace
 
-PaletteWindow::PaletteWindow(Palette table, PaletteRules& rules, const Editor& editor, const ImageSet& images,
+PaletteWindow::PaletteWindow(PartFamily table, PaletteRules& rules, const Editor& editor, const ImageSet& images,
                              QWidget* owner)
     : QDialog(owner, Qt::Tool), table_(table), rules_(rules), editor_(editor), images_(images) {
-    if (table == Palette::Object) Ui::Dialog111().setupUi(this);
+    if (table == PartFamily::Object) Ui::Dialog111().setupUi(this);
     else Ui::Dialog102().setupUi(this);
     setFixedSize(size());
     // The chips are painted over the whole client area; children draw over them.
@@ -40,7 +40,7 @@ PaletteWindow::PaletteWindow(Palette table, PaletteRules& rules, const Editor& e
     connect(findChild<QPushButton*>(controlName(kEditButton)), &QPushButton::clicked, this, [this] { rules_.edit(table_); });
     connect(findChild<QPushButton*>(controlName(kEraseButton)), &QPushButton::clicked, this, [this] { rules_.erase(table_); });
     const MapDocument& doc = editor.session.doc;
-    setScrollRange(paletteScrollMaximum(table == Palette::Object ? doc.objectCapacity : doc.backgroundCapacity));
+    setScrollRange(paletteScrollMaximum(table == PartFamily::Object ? doc.objectCapacity : doc.backgroundCapacity));
 }
 
 void PaletteWindow::setScrollRange(int maximum) {

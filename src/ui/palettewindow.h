@@ -17,9 +17,9 @@ class PaletteWindow : public QDialog, public PaletteScrolling {
     Q_OBJECT
 public:
     // A tool window of `owner` (the hidden owner window), built from dialog 111 or 102.
-    PaletteWindow(Palette table, PaletteRules& rules, const Editor& editor, const ImageSet& images, QWidget* owner);
+    PaletteWindow(PartFamily table, PaletteRules& rules, const Editor& editor, const ImageSet& images, QWidget* owner);
 
-    Palette table() const { return table_; }
+    PartFamily table() const { return table_; }
     QScrollBar& scrollBar() const { return *bar_; }
 
     // PaletteScrolling
@@ -37,7 +37,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    Palette table_;
+    PartFamily table_;
     PaletteRules& rules_;
     const Editor& editor_;
     const ImageSet& images_;

@@ -13,7 +13,7 @@
 
 namespace zeb {
 
-PartEditorDialog::PartEditorDialog(PartEditorWindows& windows, Palette table, int dialogId, QWidget* owner)
+PartEditorDialog::PartEditorDialog(PartEditorWindows& windows, PartFamily table, int dialogId, QWidget* owner)
     : QDialog(owner, Qt::Tool), windows_(windows), table_(table) {
     setAttribute(Qt::WA_DeleteOnClose);
     built_ = setupPartDialog(dialogId, this);

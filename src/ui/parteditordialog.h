@@ -14,9 +14,9 @@ class PartEditorDialog : public QDialog {
     Q_OBJECT
 public:
     // An empty dialog when `dialogId` is not a part editor template (isBuilt() is then false).
-    PartEditorDialog(PartEditorWindows& windows, Palette table, int dialogId, QWidget* owner);
+    PartEditorDialog(PartEditorWindows& windows, PartFamily table, int dialogId, QWidget* owner);
 
-    Palette table() const { return table_; }
+    PartFamily table() const { return table_; }
     bool isBuilt() const { return built_; }
     // The part number, read back from the title ("o%d.  " or "m%d.  ").
     int part() const;
@@ -38,7 +38,7 @@ protected:
 
 private:
     PartEditorWindows& windows_;
-    Palette table_;
+    PartFamily table_;
     bool built_ = false;
     bool closing_ = false;
     WidgetFields fields_{this};

@@ -15,11 +15,10 @@
 #include "ui/appearingpartsdialog.h"
 #include "ui/frameplacement.h"
 #include "ui/parteditordialog.h"
+#include "ui/utf8text.h"
 
 namespace zeb {
 namespace {
-
-using parts::PartFamily;
 
 // Where the chips are painted, and the part number beside them.
 constexpr QPoint kFirstChipAt(5, 4);
@@ -32,8 +31,6 @@ constexpr int kSecondChipSlots = 8;
 
 
 bool isPartNumber(int part) { return part > 0 && part < kMaxParts; }
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -55,15 +52,15 @@ PartEditorWindows::~PartEditorWindows() {
     }
 }
 
-PartEditorDialog* PartEditorWindows::editor(Palette table) const { return opened(table).editor.data(); }
+PartEditorDialog* PartEditorWindows::editor(PartFamily table) const { return opened(table).editor.data(); }
 
-AppearingPartsDialog* PartEditorWindows::appearing(Palette table) const { return opened(table).appearing.data(); }
+AppearingPartsDialog* PartEditorWindows::appearing(PartFamily table) const { return opened(table).appearing.data(); }
 
-PartRecord& PartEditorWindows::record(Palette table, int part) {
+PartRecord& PartEditorWindows::record(PartFamily table, int part) {
     return parts::partTable(*doc_.world, table)[static_cast<std::size_t>(part)];
 }
 
-PartEditorDialog* PartEditorWindows::open(Palette table, int part) {
+PartEditorDialog* PartEditorWindows::open(PartFamily table, int part) {
     closePartEditors();
     std::optional<parts::EditorOpening> opening = rules_.open(table, *doc_.world, part, host_);
     if (!opening) return nullptr;
@@ -74,14 +71,14 @@ void PartEditorWindows::closePartEditors() {
     // An editor closed in the middle of a kind change opens again as it closes; the second round
     // closes that one for good.
     for (int round = 0; round < 2; ++round) {
-        for (Palette table : {Palette::Object, Palette::Background}) {
+        for (PartFamily table : {PartFamily::Object, PartFamily::Background}) {
             if (PartEditorDialog* e = editor(table)) e->close();
         }
     }
 }
 
 bool PartEditorWindows::wouldChange() {
-    for (Palette table : {Palette::Object, Palette::Background}) {
+    for (PartFamily table : {PartFamily::Object, PartFamily::Background}) {
         PartEditorDialog* e = editor(table);
         AppearingPartsDialog* window = appearing(table);
         if (e && rules_.wouldChange(table, *doc_.world, e->part(), e->fields(), window ? &window->fields() : nullptr))
@@ -90,7 +87,7 @@ bool PartEditorWindows::wouldChange() {
     return false;
 }
 
-PartEditorDialog* PartEditorWindows::createEditor(Palette table, const parts::EditorOpening& opening) {
+PartEditorDialog* PartEditorWindows::createEditor(PartFamily table, const parts::EditorOpening& opening) {
     const PartFamily family = table;
     auto* editor = new PartEditorDialog(*this, table, opening.kind->editorDialog, owner_);
     if (!editor->isBuilt()) {
@@ -121,7 +118,7 @@ PartEditorDialog* PartEditorWindows::createEditor(Palette table, const parts::Ed
     return editor;
 }
 
-void PartEditorWindows::createAppearing(Palette table, PartEditorDialog& editor, int dialogId) {
+void PartEditorWindows::createAppearing(PartFamily table, PartEditorDialog& editor, int dialogId) {
     // A window of its own rather than a child of the editor: the editor finds its fields by id
     // among its descendants, and some of its ids are the appearing-parts window's too.
     auto* window = new AppearingPartsDialog(*this, table, dialogId, owner_);
@@ -137,7 +134,7 @@ void PartEditorWindows::createAppearing(Palette table, PartEditorDialog& editor,
     opened(table).appearing = window;
 }
 
-void PartEditorWindows::place(Palette table, QWidget& editor) const {
+void PartEditorWindows::place(PartFamily table, QWidget& editor) const {
     if (!hooks_.paletteFrames) return;
     moveFrameTo(editor, partEditorPosition(table, hooks_.paletteFrames(), frameSizeOf(editor)));
 }
@@ -169,7 +166,7 @@ void PartEditorWindows::paintEditor(const PartEditorDialog& editor, QPainter& pa
 void PartEditorWindows::chipClicked(PartEditorDialog& editor, QPoint at) {
     int slotPair = 0;
     if (kFirstChipClick.contains(at)) slotPair = slot::kChipX;
-    else if (editor.table() == Palette::Object && kSecondChipClick.contains(at)) slotPair = kSecondChipSlots;
+    else if (editor.table() == PartFamily::Object && kSecondChipClick.contains(at)) slotPair = kSecondChipSlots;
     if (slotPair == 0) return;
     host_.closeCgChoice();
     if (hooks_.chooseChip) hooks_.chooseChip(ChipRequest{editor.table(), editor.part(), slotPair, &editor});
@@ -188,7 +185,7 @@ void PartEditorWindows::discard(PartEditorDialog& editor) {
 }
 
 void PartEditorWindows::editorClosing(PartEditorDialog& editor) {
-    const Palette table = editor.table();
+    const PartFamily table = editor.table();
     const int part = editor.part();
     Open& o = opened(table);
     const bool current = o.editor == &editor;

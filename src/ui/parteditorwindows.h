@@ -10,7 +10,7 @@
 #include "document/mapdocument.h"
 #include "parts/kinds.h"
 #include "parts/parteditorsession.h"
-#include "shell/editorplacement.h"
+#include "shell/placement/editorplacement.h"
 
 class QDialog;
 class QImage;
@@ -31,7 +31,7 @@ ChipPainter chipsFrom(const QImage& chipSurface);
 // (6: slots 6 and 7; 8: an object part's second chip, slots 8 and 9), owned by `editor` and
 // opening beside it.
 struct ChipRequest {
-    Palette table = Palette::Object;
+    PartFamily table = PartFamily::Object;
     int part = 0;
     int slotPair = slot::kChipX;
     QWidget* editor = nullptr;
@@ -46,7 +46,7 @@ struct PartEditorHooks {
     std::function<PaletteFrames()> paletteFrames;
     // An editor of `table` and its appearing-parts window opened (null when the family has none
     // or when the editor closed), so that the main window can hide, show and route keys for them.
-    std::function<void(Palette table, QWidget* editor, QWidget* appearing)> windowsChanged;
+    std::function<void(PartFamily table, QWidget* editor, QWidget* appearing)> windowsChanged;
 };
 
 class PartEditorWindows : public QObject {
@@ -59,17 +59,17 @@ public:
     // Opens the editor on the selected part. The caller has closed both editors and taken the undo
     // snapshot; an editor still open is closed (and applies) first all the same. Part 0 shows its
     // message and a kind the kind table lacks opens nothing; both give null.
-    PartEditorDialog* openObjectEditor(int part) { return open(Palette::Object, part); }
-    PartEditorDialog* openBackgroundEditor(int part) { return open(Palette::Background, part); }
-    PartEditorDialog* open(Palette table, int part);
+    PartEditorDialog* openObjectEditor(int part) { return open(PartFamily::Object, part); }
+    PartEditorDialog* openBackgroundEditor(int part) { return open(PartFamily::Background, part); }
+    PartEditorDialog* open(PartFamily table, int part);
 
     // Closes both editors; each applies as it closes.
     void closePartEditors();
     // True when closing them would change the world; nothing is applied.
     bool wouldChange();
 
-    PartEditorDialog* editor(Palette table) const;
-    AppearingPartsDialog* appearing(Palette table) const;
+    PartEditorDialog* editor(PartFamily table) const;
+    AppearingPartsDialog* appearing(PartFamily table) const;
     const parts::PartEditors& rules() const { return rules_; }
 
 private:
@@ -80,15 +80,15 @@ private:
         QPointer<PartEditorDialog> editor;
         QPointer<AppearingPartsDialog> appearing;
     };
-    Open& opened(Palette table) { return table == Palette::Object ? object_ : background_; }
-    const Open& opened(Palette table) const { return table == Palette::Object ? object_ : background_; }
+    Open& opened(PartFamily table) { return table == PartFamily::Object ? object_ : background_; }
+    const Open& opened(PartFamily table) const { return table == PartFamily::Object ? object_ : background_; }
 
-    PartEditorDialog* createEditor(Palette table, const parts::EditorOpening& opening);
-    void createAppearing(Palette table, PartEditorDialog& editor, int dialogId);
-    void place(Palette table, QWidget& editor) const;
+    PartEditorDialog* createEditor(PartFamily table, const parts::EditorOpening& opening);
+    void createAppearing(PartFamily table, PartEditorDialog& editor, int dialogId);
+    void place(PartFamily table, QWidget& editor) const;
     // The appearing-parts window beside its editor, clear of the other windows where there is room.
     void placeBeside(const QWidget& editor, QWidget& window) const;
-    PartRecord& record(Palette table, int part);
+    PartRecord& record(PartFamily table, int part);
 
     // From the windows.
     void paintEditor(const PartEditorDialog& editor, QPainter& painter) const;

@@ -8,7 +8,7 @@
 
 #include "shell/commandids.h"
 #include "shell/playtestrules.h"
-#include "shell/viewnavigation.h"
+#include "shell/worldtools/viewnavigation.h"
 #include "ui/editortools.h"
 #include "ui/frameplacement.h"
 #include "ui/mainwindow.h"

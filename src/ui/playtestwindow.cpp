@@ -19,15 +19,14 @@
 #include "graphics/playscene.h"
 #include "play/playlog.h"
 #include "shell/playtesttexts.h"
-#include "shell/worldtooltexts.h"
+#include "shell/worldtools/worldtooltexts.h"
 #include "ui/messagebox.h"
 #include "ui/widgetfields.h"
+#include "ui/utf8text.h"
 
 namespace zeb {
 
 namespace {
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 constexpr int kStepMilliseconds = 125;  // a held arrow key: 8 steps a second
 constexpr int kBlinkMilliseconds = 500;

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/toolplacement.h"
+#include "shell/placement/toolplacement.h"
 #include "ui/frameplacement.h"
 
 namespace zeb {

@@ -2,17 +2,17 @@
 #include "ui/worldtools.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
-#include <QWheelEvent>
 
-#include "shell/overviewrules.h"
-#include "shell/toolplacement.h"
-#include "shell/viewnavigation.h"
-#include "shell/worldtoolcommands.h"
-#include "shell/worldtooltexts.h"
-#include "shell/checkfindings.h"
+#include "shell/worldtools/overviewrules.h"
+#include "shell/placement/toolplacement.h"
+#include "shell/worldtools/viewnavigation.h"
+#include "shell/worldtools/worldtoolcommands.h"
+#include "shell/worldtools/worldtooltexts.h"
+#include "shell/worldtools/checkfindings.h"
 #include "ui/checkwindow.h"
 #include "ui/editortools.h"
 #include "ui/findpartwindow.h"
@@ -22,21 +22,22 @@
 #include "ui/parteditorwindows.h"
 #include "ui/mainwindow.h"
 #include "ui/maparea.h"
+#include "ui/mapwheelscroller.h"
 #include "ui/overviewwindow.h"
 #include "ui/palettewindow.h"
 #include "ui/quickviewwindow.h"
+#include "ui/resultsplacement.h"
 #include "ui/widgetfields.h"
 
 namespace zeb {
 namespace {
 
-constexpr int kWheelNotch = 120;  // angle delta of one notch, in eighths of a degree
 // The overview first shows the map at up to this many pixels a side (more cells per pixel never).
 constexpr int kOverviewFirstSide = 600;
 
-int selectedPart(MainWindow& window, Palette table) {
+int selectedPart(MainWindow& window, PartFamily table) {
     const PartSelection& selection = window.tools().selection();
-    return table == Palette::Object ? selection.objectPart : selection.backgroundPart;
+    return table == PartFamily::Object ? selection.objectPart : selection.backgroundPart;
 }
 
 FrameRect unite(const FrameRect& a, const FrameRect& b) {
@@ -62,17 +63,14 @@ WorldTools::WorldTools(MainWindow& window) : QObject(&window), window_(window) {
     connect(addCommand(editMenu, command::kFindPart, text::kFindItem, {}), &QAction::triggered, this,
             &WorldTools::findSelectedPart);
     connect(addCommand(editMenu, command::kCheckWorld, text::kCheckItem, {}), &QAction::triggered, this, [this] { check(); });
-    addFindButton(Palette::Object);
-    addFindButton(Palette::Background);
+    addFindButton(PartFamily::Object);
+    addFindButton(PartFamily::Background);
 
-    window.mapArea().installEventFilter(this);
+    new MapWheelScroller(window.mapArea(), window.editor(), this);
     window.installEventFilter(this);
 }
 
-WorldTools::~WorldTools() {
-    window_.mapArea().removeEventFilter(this);
-    window_.removeEventFilter(this);
-}
+WorldTools::~WorldTools() { window_.removeEventFilter(this); }
 
 QAction* WorldTools::addCommand(QMenu* menu, int id, std::string_view text, const QKeySequence& key) {
     auto* action = new QAction(QString::fromUtf8(text.data(), qsizetype(text.size())), &window_);
@@ -121,8 +119,8 @@ void WorldTools::placeOverview() {
     // By outer frames: the main window's and those of the tool windows on screen.
     const FrameRect main = frameRectOf(window_);
     FrameRect tools = main;
-    for (QWidget* w : {static_cast<QWidget*>(&window_.tools().palette(Palette::Object)),
-                       static_cast<QWidget*>(&window_.tools().palette(Palette::Background)),
+    for (QWidget* w : {static_cast<QWidget*>(&window_.tools().palette(PartFamily::Object)),
+                       static_cast<QWidget*>(&window_.tools().palette(PartFamily::Background)),
                        static_cast<QWidget*>(&window_.tools().quickView())})
         if (w->isVisible()) tools = unite(tools, frameRectOf(*w));
     const FrameExtents e = frameExtentsOf(*overview_);
@@ -138,21 +136,12 @@ void WorldTools::placeOverview() {
     placeAgainWhenFramed(overview_, {QPointer<QWidget>(overview_)}, [this, at] { moveFrameTo(*overview_, at); });
 }
 
-void WorldTools::placeResults(QWidget& results) {
-    const FrameRect below = frameRectOf(window_.tools().palette(Palette::Background));
-    const FrameExtents e = frameExtentsOf(results);
-    const FrameSize size = frameSizeOf(results.width(), results.height(), e);
-    const Point at = fitOnScreen({below.left, below.bottom}, size, availableAreaOf(window_));
-    moveFrameTo(results, at);
-    placeAgainWhenFramed(&results, {QPointer<QWidget>(&results)}, [&results, at] { moveFrameTo(results, at); });
-}
-
 void WorldTools::goTo() {
     GoToDialog dialog(window_.editor(), &window_);
     dialog.exec();
 }
 
-void WorldTools::addFindButton(Palette table) {
+void WorldTools::addFindButton(PartFamily table) {
     // Right of the part number texts, above the two buttons of the template.
     PaletteWindow& palette = window_.tools().palette(table);
     auto* button = new QPushButton(QString::fromUtf8(text::kFindButton.data(), qsizetype(text::kFindButton.size())), &palette);
@@ -162,12 +151,12 @@ void WorldTools::addFindButton(Palette table) {
             [this, table] { findPart(table, selectedPart(window_, table)); });
 }
 
-FindPartWindow& WorldTools::findPart(Palette table, int part) {
+FindPartWindow& WorldTools::findPart(PartFamily table, int part) {
     if (!findWindow_) {
         FindPartHooks hooks{[this](CellPosition cell) { showCell(cell); },
-                            [this](Palette t, int p) { openPartEditor(t, p); }};
+                            [this](PartFamily t, int p) { openPartEditor(t, p); }};
         findWindow_ = new FindPartWindow(window_.editor(), std::move(hooks), window_.toolOwner());
-        placeResults(*findWindow_);
+        placeResultsWindow(*findWindow_, window_.tools().palette(PartFamily::Background), window_);
     }
     findWindow_->find(table, part);
     findWindow_->show();
@@ -176,13 +165,13 @@ FindPartWindow& WorldTools::findPart(Palette table, int part) {
 }
 
 void WorldTools::findSelectedPart() {
-    Palette table = Palette::Object;
+    PartFamily table = PartFamily::Object;
     switch (window_.activeWindow()) {
-    case ActiveWindow::ObjectPalette: table = Palette::Object; break;
-    case ActiveWindow::BackgroundPalette: table = Palette::Background; break;
+    case ActiveWindow::ObjectPalette: table = PartFamily::Object; break;
+    case ActiveWindow::BackgroundPalette: table = PartFamily::Background; break;
     default: {
         const EditMode mode = window_.editor().state.mode;
-        table = mode == EditMode::PlaceBackground || mode == EditMode::EditBackground ? Palette::Background : Palette::Object;
+        table = mode == EditMode::PlaceBackground || mode == EditMode::EditBackground ? PartFamily::Background : PartFamily::Object;
     }
     }
     findPart(table, selectedPart(window_, table));
@@ -192,7 +181,7 @@ CheckWindow& WorldTools::check() {
     if (!checkWindow_) {
         checkWindow_ = new CheckWindow(window_.editor(), [this](const FindingTarget& t) { goToFinding(t); },
                                        window_.toolOwner());
-        placeResults(*checkWindow_);
+        placeResultsWindow(*checkWindow_, window_.tools().palette(PartFamily::Background), window_);
     }
     checkWindow_->run();
     checkWindow_->show();
@@ -206,7 +195,7 @@ void WorldTools::showCell(CellPosition cell) {
     centreViewOn(editor, cell.x, cell.y);
 }
 
-void WorldTools::openPartEditor(Palette table, int part, int fieldId) {
+void WorldTools::openPartEditor(PartFamily table, int part, int fieldId) {
     Host& host = window_;
     host.closePartEditors();
     host.takeUndoSnapshot();
@@ -226,24 +215,7 @@ void WorldTools::goToFinding(const FindingTarget& target) {
     }
 }
 
-bool WorldTools::wheelOverMapView(QEvent* event) {
-    auto* wheel = static_cast<QWheelEvent*>(event);
-    const QPoint delta = wheel->angleDelta();
-    // Shift turns the wheel to the columns; a sideways wheel (or one a desktop turned for Shift)
-    // moves them too.
-    const bool columns = (wheel->modifiers() & Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0);
-    int& rest = wheelRest_[columns ? 0 : 1];
-    rest += delta.y() != 0 ? delta.y() : delta.x();
-    const int notches = rest / kWheelNotch;
-    rest -= notches * kWheelNotch;
-    // Turned away from the author: up, or to the left.
-    if (notches != 0) scrollByWheel(window_.editor(), columns ? Axis::Horizontal : Axis::Vertical, -notches);
-    wheel->accept();
-    return true;
-}
-
 bool WorldTools::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_.mapArea() && event->type() == QEvent::Wheel) return wheelOverMapView(event);
     if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
         // The windows go and come back with the main window, like the palettes.
         const std::array<QWidget*, 3> windows{overview_, findWindow_, checkWindow_};

@@ -42,7 +42,7 @@ public:
     void goTo();
     // The results window for a part; from the 編集 menu for the selected part of the active palette
     // or, without one, of the table the edit mode works on.
-    FindPartWindow& findPart(Palette table, int part);
+    FindPartWindow& findPart(PartFamily table, int part);
     void findSelectedPart();
     // 整合性チェック: the check window, run on the world as it is now.
     CheckWindow& check();
@@ -50,7 +50,7 @@ public:
     // Where a result or a finding leads: the cell centred in the view and outlined; the part's
     // editor (opened as a palette opens it) with the focus on a field; the basic settings.
     void showCell(CellPosition cell);
-    void openPartEditor(Palette table, int part, int fieldId = 0);
+    void openPartEditor(PartFamily table, int part, int fieldId = 0);
     void goToFinding(const FindingTarget& target);
 
 protected:
@@ -59,10 +59,7 @@ protected:
 private:
     QAction* addCommand(QMenu* menu, int id, std::string_view text, const QKeySequence& key);
     void placeOverview();
-    // A results window the first time it is shown: under the background palette, on the screen.
-    void placeResults(QWidget& window);
-    void addFindButton(Palette table);
-    bool wheelOverMapView(QEvent* event);
+    void addFindButton(PartFamily table);
     // The find and check windows list the world as it is now: once, after the current command.
     void followWorldSoon();
 
@@ -75,8 +72,6 @@ private:
     bool followPending_ = false;
     // The windows that were shown when the main window went to the task bar.
     std::array<bool, 3> shownBeforeMinimise_{};
-    // Parts of a wheel notch not yet turned into a line, per axis (horizontal, vertical).
-    std::array<int, 2> wheelRest_{};
 };
 
 }  // namespace zeb

@@ -3,7 +3,7 @@
 
 namespace zeb::world {
 
-std::string referenceText(const PartReference& r) {
+std::string englishReferenceText(const PartReference& r) {
     const std::string at = " (slot " + std::to_string(r.slot) + ")";
     switch (r.kind) {
     case ReferenceKind::AppearingEntry:
@@ -16,7 +16,7 @@ std::string referenceText(const PartReference& r) {
     return {};
 }
 
-std::string partText(PartFamily table, int part) {
+std::string englishPartName(PartFamily table, int part) {
     return (table == PartFamily::Object ? "object part " : "background part ") + std::to_string(part);
 }
 

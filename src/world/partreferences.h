@@ -12,8 +12,6 @@
 
 namespace zeb::world {
 
-using parts::PartFamily;
-
 // How a slot names a part.
 enum class ReferenceKind {
     AppearingEntry,  // an appearing-parts entry: the number slot of slots 20 + 4i
@@ -35,10 +33,10 @@ struct PartReference {
 
 // How the record names it, in English: "item number (slot 14)", "choice 4 (slot 13)",
 // "appearing entry 3 (slot 28)".
-std::string referenceText(const PartReference& reference);
+std::string englishReferenceText(const PartReference& reference);
 
 // "object part 12", "background part 3".
-std::string partText(PartFamily table, int part);
+std::string englishPartName(PartFamily table, int part);
 
 // True for the record of a part in use: a non-zero own number. Part 0 of either table is the
 // eraser and never counts.

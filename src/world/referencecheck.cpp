@@ -16,9 +16,6 @@ namespace {
 constexpr int kFirstPartMessage = 10;  // entries below are system messages or never handed out
 
 std::string tableName(PartFamily family) { return family == PartFamily::Object ? "object" : "background"; }
-std::string partName(PartFamily family, int part) { return partText(family, part); }
-
-std::string signedText(int d) { return (d < 0 ? "" : "+") + std::to_string(d); }
 
 // " (and 3 more cells)" after a finding that stands for several cells.
 std::string moreCells(std::size_t cells) {
@@ -85,7 +82,7 @@ private:
                 const CellRun first = index_.runs(f, n).front();
                 FindingPlace place{PlaceKind::Cell, f, n, -1, true, {first.x, first.y}};
                 add(Severity::Error, FindingCode::EmptyPartOnCell, place,
-                    "shows " + partName(f, n) + ", whose record is empty" + moreCells(cells));
+                    "shows " + englishPartName(f, n) + ", whose record is empty" + moreCells(cells));
             }
             if (indexed == static_cast<std::size_t>(mapSize_) * static_cast<std::size_t>(mapSize_)) continue;
             const Layer& layer = f == PartFamily::Object ? w_.objectLayer : w_.backgroundLayer;
@@ -95,7 +92,7 @@ private:
                     if (n >= 0 && n < kMaxParts) continue;
                     FindingPlace place{PlaceKind::Cell, f, n, -1, true, {x, y}};
                     add(Severity::Error, FindingCode::PartOutsideTable, place,
-                        "shows " + partName(f, n) + ", outside the table's 0-" + std::to_string(kMaxParts - 1));
+                        "shows " + englishPartName(f, n) + ", outside the table's 0-" + std::to_string(kMaxParts - 1));
                 }
         }
     }
@@ -135,7 +132,7 @@ private:
             if (off == 0) return;
             FindingPlace place{PlaceKind::Part, f, part, slotNumber, true, first};
             add(Severity::Error, FindingCode::OffsetLeadsOutside, place,
-                name + " " + signedText(c.value) + " leads off the map from " + std::to_string(first.x) + "," +
+                name + " " + parts::offsetText(c.value) + " leads off the map from " + std::to_string(first.x) + "," +
                     std::to_string(first.y) + moreCells(off));
         }
     }
@@ -156,13 +153,13 @@ private:
             if (r.kind != ReferenceKind::AppearingEntry) return;
             const int entry = (r.slot - slot::kAppearing) / parts::kSlotsPerEntry + 1;
             const std::string what = "appearing entry " + std::to_string(entry);
-            const std::string head = referenceText(r) + " names ";
+            const std::string head = englishReferenceText(r) + " names ";
             if (r.named < 0 || r.named >= kMaxParts)
                 addForPart(Severity::Error, FindingCode::PartOutsideTable, r.table, r.part, r.slot,
-                           head + partName(r.namedTable, r.named) + ", outside the table's 0-3999");
+                           head + englishPartName(r.namedTable, r.named) + ", outside the table's 0-3999");
             else if (r.named != 0 && !isInUse(table(r.namedTable), r.named))
                 addForPart(Severity::Error, FindingCode::AppearingEmptyPart, r.table, r.part, r.slot,
-                           head + partName(r.namedTable, r.named) + ", whose record is empty");
+                           head + englishPartName(r.namedTable, r.named) + ", whose record is empty");
             coordinate(r.table, r.part, r.slot + 1, true, true, what);
             coordinate(r.table, r.part, r.slot + 2, true, false, what);
         });
@@ -199,8 +196,8 @@ private:
     void partFields() {
         forEachPartReference(w_, [this](const PartReference& r) {
             if (r.kind == ReferenceKind::AppearingEntry) return;
-            const std::string head = referenceText(r) + " names ";
-            const std::string named = partName(PartFamily::Object, r.named);
+            const std::string head = englishReferenceText(r) + " names ";
+            const std::string named = englishPartName(PartFamily::Object, r.named);
             if (r.named < 0 || r.named >= kMaxParts) {
                 addForPart(Severity::Error, FindingCode::PartOutsideTable, r.table, r.part, r.slot,
                            head + named + ", outside the table's 0-3999");
@@ -253,7 +250,7 @@ private:
                 if (!isFirst)
                     addForPart(Severity::Error, FindingCode::MessageShared, f, n, slot::kMessage,
                                "shares message " + std::to_string(m) + " with " +
-                                   partName(first->second.first, first->second.second) +
+                                   englishPartName(first->second.first, first->second.second) +
                                    "; editing one changes the other");
             }
         for (int m = kFirstPartMessage; m < kMessageEntries; ++m) {
@@ -296,7 +293,7 @@ bool hasErrors(const std::vector<Finding>& findings) {
 std::string placeText(const FindingPlace& place) {
     switch (place.kind) {
     case PlaceKind::Cell: return std::to_string(place.cell.x) + "," + std::to_string(place.cell.y);
-    case PlaceKind::Part: return partName(place.table, place.part);
+    case PlaceKind::Part: return englishPartName(place.table, place.part);
     case PlaceKind::Message: return "message " + std::to_string(place.message);
     case PlaceKind::Setting: return "settings";
     }

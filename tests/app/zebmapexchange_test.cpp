@@ -87,7 +87,7 @@ void fillLargestWorld(World& w) {
     std::mt19937 random(8);
     std::uniform_int_distribution<int> slotValue(0, 0xFFFF);
     std::vector<int> kinds = {7, 12, 13, 3, 65535};
-    for (const auto& k : parts::kinds(parts::PartFamily::Object)) kinds.push_back(k.code);
+    for (const auto& k : parts::kinds(PartFamily::Object)) kinds.push_back(k.code);
     std::uniform_int_distribution<std::size_t> kind(0, kinds.size() - 1);
     for (PartTable* table : {&w.objectParts, &w.backgroundParts})
         for (PartRecord& r : *table) {

@@ -35,15 +35,15 @@ protected:
         World& w = *session->doc.world;
         setText(w.gifImageName, "chip.gif");
         setText(w.mapPin, pin);
-        auto make = [&w](parts::PartFamily f, int n, int kind) -> PartRecord& {
-            PartRecord& r = (f == parts::PartFamily::Object ? w.objectParts : w.backgroundParts)[n];
+        auto make = [&w](PartFamily f, int n, int kind) -> PartRecord& {
+            PartRecord& r = (f == PartFamily::Object ? w.objectParts : w.backgroundParts)[n];
             r[slot::kNumber] = n;
             r[slot::kKind] = kind;
             return r;
         };
-        make(parts::PartFamily::Background, 1, bk::kRoad);
-        make(parts::PartFamily::Object, 1, ok::kItem);
-        make(parts::PartFamily::Object, 2, ok::kDoor)[parts::partSlot::kItemNumber] = 1;
+        make(PartFamily::Background, 1, bk::kRoad);
+        make(PartFamily::Object, 1, ok::kItem);
+        make(PartFamily::Object, 2, ok::kDoor)[parts::partSlot::kItemNumber] = 1;
         for (int y = 0; y < 101; ++y)
             for (int x = 0; x < 101; ++x) w.backgroundLayer[y][x] = 1;
         w.objectLayer[5][5] = 1;

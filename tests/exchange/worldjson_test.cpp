@@ -21,7 +21,6 @@ namespace zeb::exchange {
 namespace {
 
 using parts::FieldForm;
-using parts::PartFamily;
 
 const parts::FieldRow& rowOf(PartFamily family, int kind, std::string_view key) {
     for (const parts::FieldRow& row : parts::fieldRows(family, kind))

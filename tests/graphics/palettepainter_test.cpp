@@ -99,7 +99,7 @@ TEST(QuickViewPaint, ChipAtFiveFourAndTextsOnTheDesktopsColour) {
     QImage window(400, 60, QImage::Format_RGB32);
     window.fill(Qt::white);
     QPainter painter(&window);
-    QuickViewContent content{.table = Palette::Object, .part = 1, .chipX = 0, .chipY = 40,
+    QuickViewContent content{.table = PartFamily::Object, .part = 1, .chipX = 0, .chipY = 40,
                              .numberLine = "物体ﾊﾟｰﾂ番号：  1  ", .kindLine = "種類：ノーマル "};
     paintQuickView(painter, images, content, false);
     EXPECT_EQ(window.pixel(5, 4), kStone);

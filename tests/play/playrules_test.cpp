@@ -101,7 +101,7 @@ const RuleCase kRules[] = {
      [](SmallWorld& s) { SmallWorld::appear(speaker(s), 0, 2, 9000, 9000, 1); }, "R", {5, 5}, "message appeared",
      [](const PlayState& p, const Shown&) {
          EXPECT_EQ(p.world().background(5, 5), 2);
-         EXPECT_EQ(p.events().back().table, parts::PartFamily::Background);
+         EXPECT_EQ(p.events().back().table, PartFamily::Background);
      }},
     {"an appearing cell off the map is skipped",
      [](SmallWorld& s) { SmallWorld::appear(speaker(s), 0, 2, 9990, 5); }, "R", {5, 5}, "message"},

@@ -284,7 +284,7 @@ TEST(PlayWorldCopy, CopiesTheMapSquarePartsInUseAndTheirTexts) {
     EXPECT_EQ(p.message(40), "named");
     EXPECT_EQ(p.message(41), "");
     EXPECT_EQ(p.message(6), "poor");
-    EXPECT_EQ(p.part(parts::PartFamily::Object, 3000)[slot::kKind], 0);
+    EXPECT_EQ(p.part(PartFamily::Object, 3000)[slot::kKind], 0);
     EXPECT_EQ(play::usedBytes(s.w), 2 * 400 * 2 + 32 * sizeof(PartRecord) + 5 + 4);
 }
 

@@ -148,11 +148,11 @@ TEST_F(BasicSettings, EnlargingStopsAtTheLimits) {
 
     addObjectParts(session, fields);
     EXPECT_EQ(session.doc.objectCapacity, 250);
-    EXPECT_EQ(host.paletteScrollMaximum[Palette::Object], 22);
+    EXPECT_EQ(host.paletteScrollMaximum[PartFamily::Object], 22);
     for (int i = 0; i < 100; ++i) addBackgroundParts(session, fields);
     EXPECT_EQ(session.doc.backgroundCapacity, 4000);
     EXPECT_EQ(fields.utf8(id::kBackgroundCapacity), "4000");
-    EXPECT_EQ(host.paletteScrollMaximum[Palette::Background], 397);
+    EXPECT_EQ(host.paletteScrollMaximum[PartFamily::Background], 397);
 }
 
 struct PinCase {

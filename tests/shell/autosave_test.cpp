@@ -108,10 +108,10 @@ TEST_F(AutosaveTest, WritesOnlyAnUnsavedWorldAndLeavesTheMapFileFlagBackupAndWor
 TEST_F(AutosaveTest, GoesWithASaveOrWhenTheAuthorQuitsWithoutSaving) {
     edit();
     writeAutosaveAfterTheMap();
-    host.answer = Answer::Cancel;
+    host.answer = Answer::Declined;
     EXPECT_FALSE(editor.mayClose());
     EXPECT_TRUE(std::filesystem::exists(autosaveFile())) << "the author stayed";
-    host.answer = Answer::Ok;
+    host.answer = Answer::Accepted;
     EXPECT_TRUE(editor.mayClose());
     EXPECT_FALSE(std::filesystem::exists(autosaveFile()));
 
@@ -126,7 +126,7 @@ TEST_F(AutosaveTest, OpeningAMapWithANewerAutosaveOffersItBack) {
     session->doc.unsavedChanges = false;
 
     // Declined: the file's world, and the autosave kept out of the way (see the test below).
-    host.answer = Answer::Cancel;
+    host.answer = Answer::Declined;
     windows.chosenFile = folder / "zebmap.dat";
     editor.command(c::kOpen);
     ASSERT_FALSE(host.messages.empty());
@@ -141,7 +141,7 @@ TEST_F(AutosaveTest, OpeningAMapWithANewerAutosaveOffersItBack) {
     edit();
     writeAutosaveAfterTheMap();
     session->doc.unsavedChanges = false;
-    host.answer = Answer::Ok;
+    host.answer = Answer::Accepted;
     editor.command(c::kOpen);
     EXPECT_EQ(world().objectLayer[2][3], 9);
     EXPECT_EQ(textOf(world().messages[10]), "unsaved");
@@ -163,7 +163,7 @@ TEST_F(AutosaveTest, DeclinedAutosaveIsKeptUnderItsTimeUntilTheAuthorDeletesIt) 
     writeAutosaveAfterTheMap();
     const auto declined = test::readBytes(autosaveFile());
     session->doc.unsavedChanges = false;
-    host.answer = Answer::Cancel;
+    host.answer = Answer::Declined;
     windows.chosenFile = folder / "zebmap.dat";
     editor.command(c::kOpen);
 
@@ -179,7 +179,7 @@ TEST_F(AutosaveTest, DeclinedAutosaveIsKeptUnderItsTimeUntilTheAuthorDeletesIt) 
     world().objectLayer[7][7] = 4;
     session->doc.unsavedChanges = true;
     ASSERT_TRUE(editor.autosave.writeIfUnsaved());
-    host.answer = Answer::Ok;
+    host.answer = Answer::Accepted;
     EXPECT_TRUE(editor.mayClose());
     session->doc.unsavedChanges = true;
     editor.command(c::kSave);
@@ -198,7 +198,7 @@ TEST_F(AutosaveTest, DeclinedAutosaveIsKeptUnderItsTimeUntilTheAuthorDeletesIt) 
     std::filesystem::last_write_time(folder / "zebmap.dat",
                                      std::filesystem::last_write_time(keptFile) - std::chrono::seconds(2));
     session->doc.unsavedChanges = false;
-    host.answer = Answer::Cancel;
+    host.answer = Answer::Declined;
     editor.command(c::kOpen);
     EXPECT_TRUE(std::filesystem::exists(folder / "backup" /
                                         (kept[0].substr(0, kept[0].size() - 13) + "-2.autosave.dat")))
@@ -218,7 +218,7 @@ TEST_F(AutosaveTest, WithoutABackupFolderGoesToTheStateFolderAndNeverMakesBackup
     std::filesystem::last_write_time(stateFile(), std::filesystem::last_write_time(folder / "zebmap.dat") +
                                                       std::chrono::seconds(2));
     session->doc.unsavedChanges = false;
-    host.answer = Answer::Ok;
+    host.answer = Answer::Accepted;
     windows.chosenFile = folder / "zebmap.dat";
     editor.command(c::kOpen);
     EXPECT_EQ(world().objectLayer[2][3], 9);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/toolplacement.h"
+#include "shell/placement/toolplacement.h"
 
 namespace zeb {
 namespace {

@@ -11,7 +11,7 @@ namespace {
 
 class EditBuffersTest : public ::testing::Test {
 protected:
-    EditBuffersTest() : session(host), buffers(session, state, [this](Palette p) { return selected[p]; }) {}
+    EditBuffersTest() : session(host), buffers(session, state, [this](PartFamily p) { return selected[p]; }) {}
 
     World& world() { return *session.doc.world; }
     // What a press in the map view does in place object mode.
@@ -27,7 +27,7 @@ protected:
     test::ShellHost host;
     MapSession session;
     EditorState state;
-    std::map<Palette, int> selected{{Palette::Object, 0}, {Palette::Background, 0}};
+    std::map<PartFamily, int> selected{{PartFamily::Object, 0}, {PartFamily::Background, 0}};
     EditBuffers buffers;
 };
 
@@ -63,9 +63,9 @@ TEST_F(EditBuffersTest, PastedPartGetsItsOwnMessageNumber) {
     PartRecord& to = world().backgroundParts[4];
     giveMessage(to, 11, "old");
 
-    selected[Palette::Background] = 3;
+    selected[PartFamily::Background] = 3;
     buffers.copyPart();
-    selected[Palette::Background] = 4;
+    selected[PartFamily::Background] = 4;
     buffers.pastePart();
 
     PartRecord expected = from;
@@ -91,7 +91,7 @@ TEST_F(EditBuffersTest, OpenEditorAppliesBeforeUndoRestoresAndAfterPasteTakesIts
     EXPECT_EQ(edited[15], 0) << "the editor applied first, then the snapshot came back over it";
 
     state.mode = EditMode::PlaceObject;
-    selected[Palette::Object] = 3;
+    selected[PartFamily::Object] = 3;
     buffers.copyPart();
     host.editorApplies = [&] { edited[15] = 5; };
     buffers.pastePart();
@@ -103,12 +103,12 @@ TEST_F(EditBuffersTest, OpenEditorAppliesBeforeUndoRestoresAndAfterPasteTakesIts
 
 TEST_F(EditBuffersTest, PartClipboardsBelongToTheirTablesAndModes) {
     world().objectParts[7] = {7, 0, 0, 4};
-    selected[Palette::Object] = 7;
-    selected[Palette::Background] = 7;
+    selected[PartFamily::Object] = 7;
+    selected[PartFamily::Background] = 7;
 
     state.mode = EditMode::EditObject;
     buffers.copyPart();
-    EXPECT_EQ(buffers.partClipboard(Palette::Object).record, PartRecord{}) << "nothing is copied outside the place modes";
+    EXPECT_EQ(buffers.partClipboard(PartFamily::Object).record, PartRecord{}) << "nothing is copied outside the place modes";
     buffers.pastePart();
     EXPECT_TRUE(session.doc.unsavedChanges) << "yet Paste still closes the editors and marks the world";
     EXPECT_EQ(host.editorCloses, 1);

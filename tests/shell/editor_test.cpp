@@ -56,7 +56,7 @@ TEST_F(EditorCommands, ShiftArrowsScrollTheActivePaletteWithinItsCapacity) {
     windows.active = ActiveWindow::ObjectPalette;
     for (int i = 0; i < 20; ++i) editor.command(c::kShiftDown);
     EXPECT_EQ(editor.state.objectPaletteRow, 17);  // 200 parts: 200 / 10 - 3
-    EXPECT_EQ(windows.paletteRows[Palette::Object], 17);
+    EXPECT_EQ(windows.paletteRows[PartFamily::Object], 17);
     EXPECT_EQ(host.repaints[View::ObjectPalette], 20);
 
     windows.active = ActiveWindow::BackgroundPalette;
@@ -110,12 +110,12 @@ TEST_F(EditorCommands, ExitAsksOnlyWithUnsavedChanges) {
     EXPECT_TRUE(host.messages.empty());
 
     session.doc.unsavedChanges = true;
-    host.answer = Answer::Cancel;
+    host.answer = Answer::Declined;
     EXPECT_FALSE(editor.mayClose());
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, text::kQuitUnsaved);
     EXPECT_EQ(host.messages[0].caption, text::kCautionStrong);
-    host.answer = Answer::Ok;
+    host.answer = Answer::Accepted;
     EXPECT_TRUE(editor.mayClose());
 }
 
@@ -130,7 +130,7 @@ TEST_F(EditorCommands, PreviewWarnsAboutUnsavedChangesThenOpensTheSavedFile) {
 
 TEST_F(EditorCommands, NewMapCancelledLeavesEverything) {
     setText(world().worldName, "keep");
-    host.answer = Answer::Cancel;
+    host.answer = Answer::Declined;
     editor.command(c::kNewMap);
     EXPECT_EQ(textOf(world().worldName), "keep");
     EXPECT_EQ(host.editorCloses, 0);

@@ -10,7 +10,7 @@
 namespace zeb {
 namespace {
 
-using Editors = std::vector<std::pair<Palette, int>>;
+using Editors = std::vector<std::pair<PartFamily, int>>;
 
 class MapMouseEditing : public ::testing::Test {
 protected:
@@ -144,7 +144,7 @@ TEST_F(MapMouseEditing, EditAtClickOpensTheEditorOfTheCellsPart) {
     editor.state.mode = EditMode::EditObject;
     mouse.leftPress(cx(1), cy(0));
     mouse.leftPress(cx(2), cy(0));  // no object: no editor, and the selection becomes 0
-    EXPECT_EQ(host.openedEditors, (Editors{{Palette::Background, 6}, {Palette::Object, 8}}));
+    EXPECT_EQ(host.openedEditors, (Editors{{PartFamily::Background, 6}, {PartFamily::Object, 8}}));
     EXPECT_EQ(selection.backgroundPart, 6);
     EXPECT_EQ(selection.objectPart, 0);
     EXPECT_EQ(host.editorCloses, 2);
@@ -162,13 +162,13 @@ TEST_F(MapMouseEditing, RightButtonPicksBothPartsAndEndsADragUnfilled) {
     EXPECT_EQ(world().backgroundLayer[8][8], 0);
     EXPECT_EQ(selection.backgroundPart, 7);
     EXPECT_EQ(selection.objectPart, 0);
-    EXPECT_EQ(host.openedEditors, (Editors{{Palette::Background, 7}}));
+    EXPECT_EQ(host.openedEditors, (Editors{{PartFamily::Background, 7}}));
     EXPECT_EQ(editor.state.mode, EditMode::PlaceBackground);
 
     world().objectLayer[1][2] = 12;
     editor.state.mode = EditMode::DeleteObject;
     mouse.rightPress(cx(2), cy(1));
-    EXPECT_EQ(host.openedEditors.back(), std::make_pair(Palette::Object, 12));
+    EXPECT_EQ(host.openedEditors.back(), std::make_pair(PartFamily::Object, 12));
     EXPECT_EQ(editor.state.mode, EditMode::PlaceObject);
     EXPECT_TRUE(windows.checkedItems[command::kModePlaceObject]);
     EXPECT_EQ(host.repaints[View::QuickView], 2);

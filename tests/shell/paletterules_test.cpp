@@ -51,18 +51,18 @@ protected:
 TEST_F(PaletteClicks, LeftClickSelectsAndSwitchesToThePalettesPlaceMode) {
     editor.state.objectPaletteRow = 4;
     editor.state.mode = EditMode::DeleteObject;
-    rules.leftClick(Palette::Object, 85, 50);
+    rules.leftClick(PartFamily::Object, 85, 50);
     EXPECT_EQ(selection.objectPart, 52);
     EXPECT_EQ(editor.state.mode, EditMode::PlaceObject);
     EXPECT_TRUE(windows.checkedItems[command::kModePlaceObject]);
     EXPECT_FALSE(windows.checkedItems[command::kModeDeleteObject]);
     EXPECT_EQ(host.repaints[View::QuickView], 1);
 
-    rules.rightClick(Palette::Background, 5, 5);  // no quick view repaint, then the editor
+    rules.rightClick(PartFamily::Background, 5, 5);  // no quick view repaint, then the editor
     EXPECT_EQ(selection.backgroundPart, 0);
     EXPECT_EQ(editor.state.mode, EditMode::PlaceBackground);
     EXPECT_EQ(host.repaints[View::QuickView], 1);
-    EXPECT_EQ(host.openedEditors, (std::vector<std::pair<Palette, int>>{{Palette::Background, 0}}));
+    EXPECT_EQ(host.openedEditors, (std::vector<std::pair<PartFamily, int>>{{PartFamily::Background, 0}}));
     EXPECT_EQ(host.editorCloses, 1);
     EXPECT_EQ(host.undoSnapshots, 1);
 }
@@ -70,7 +70,7 @@ TEST_F(PaletteClicks, LeftClickSelectsAndSwitchesToThePalettesPlaceMode) {
 TEST_F(PaletteClicks, EraseTakesASnapshotPointThenClearsTheRecordAndMarksTheWorldUnsaved) {
     selection.backgroundPart = 12;
     world().backgroundParts[12].fill(5);
-    rules.erase(Palette::Background);
+    rules.erase(PartFamily::Background);
     for (int v : world().backgroundParts[12]) EXPECT_EQ(v, 0);
     EXPECT_TRUE(session.doc.unsavedChanges);
     EXPECT_EQ(host.repaints[View::BackgroundPalette], 1);
@@ -82,11 +82,11 @@ TEST_F(PaletteClicks, EraseTakesASnapshotPointThenClearsTheRecordAndMarksTheWorl
 TEST_F(PaletteClicks, ScrollMovesTheBarAndRepaints) {
     session.doc.objectCapacity = 200;
     editor.state.objectPaletteRow = 17;
-    rules.scroll(Palette::Object, ScrollRequest::LineForward);
+    rules.scroll(PartFamily::Object, ScrollRequest::LineForward);
     EXPECT_EQ(editor.state.objectPaletteRow, 17);
-    rules.scroll(Palette::Object, ScrollRequest::LineBack);
+    rules.scroll(PartFamily::Object, ScrollRequest::LineBack);
     EXPECT_EQ(editor.state.objectPaletteRow, 16);
-    EXPECT_EQ(windows.paletteRows[Palette::Object], 16);
+    EXPECT_EQ(windows.paletteRows[PartFamily::Object], 16);
     EXPECT_EQ(host.repaints[View::ObjectPalette], 2);
 }
 
@@ -107,18 +107,18 @@ TEST(CgChoice, PickWritesTheTargetSlotPairOnly) {
     test::EditorHost host;
     auto world = std::make_unique<World>();
     world->reset();
-    EXPECT_TRUE(cgChoiceClick(*world, host, {Palette::Object, 8, 5}, 45, 30, 3, 800));
+    EXPECT_TRUE(cgChoiceClick(*world, host, {PartFamily::Object, 8, 5}, 45, 30, 3, 800));
     EXPECT_EQ(world->objectParts[5][8], 80);
     EXPECT_EQ(world->objectParts[5][9], 160);
     EXPECT_EQ(world->objectParts[5][6], 0);
-    EXPECT_TRUE(cgChoiceClick(*world, host, {Palette::Background, 8, 5}, 45, 30, 3, 800));  // a background has no second chip
+    EXPECT_TRUE(cgChoiceClick(*world, host, {PartFamily::Background, 8, 5}, 45, 30, 3, 800));  // a background has no second chip
     EXPECT_EQ(world->backgroundParts[5][8], 0);
-    EXPECT_TRUE(cgChoiceClick(*world, host, {Palette::Background, 6, 5}, 0, 0, 1, 800));
+    EXPECT_TRUE(cgChoiceClick(*world, host, {PartFamily::Background, 6, 5}, 0, 0, 1, 800));
     EXPECT_EQ(world->backgroundParts[5][7], 40);
     EXPECT_EQ(host.cgCloses, 3);
     EXPECT_EQ(host.repaints[View::BackgroundPalette], 2);
     EXPECT_EQ(host.repaints[View::PartEditors], 3);
-    EXPECT_FALSE(cgChoiceClick(*world, host, {Palette::Background, 6, 5}, 0, 400, 0, 800));
+    EXPECT_FALSE(cgChoiceClick(*world, host, {PartFamily::Background, 6, 5}, 0, 400, 0, 800));
     EXPECT_EQ(host.cgCloses, 3);
 }
 

@@ -149,8 +149,8 @@ protected:
 
     int any(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); }
     void clickCell(int column, int row) { mouse.leftPress(column * kCellPixels + 20, kModeBarPixels + row * kCellPixels + 20); }
-    Palette anyTable() { return any(2) ? Palette::Object : Palette::Background; }
-    int& selected(Palette table) { return table == Palette::Object ? selection.objectPart : selection.backgroundPart; }
+    PartFamily anyTable() { return any(2) ? PartFamily::Object : PartFamily::Background; }
+    int& selected(PartFamily table) { return table == PartFamily::Object ? selection.objectPart : selection.backgroundPart; }
 
     // The file as a fresh editor reads it, compared with the world.
     void expectFileEqualsTheWorld(int action) {
@@ -172,11 +172,11 @@ TEST_F(RandomEditing, SavedFilesAndEveryUndoAndRedoMatchTheWorldRecordedAtThatPo
     int saves = 0;
     for (int action = 0; action < 200; ++action) {
         const int kind = any(12);
-        const Palette table = anyTable();
+        const PartFamily table = anyTable();
         switch (kind) {
         case 0:
         case 1:  // place one cell
-            editor.setEditMode(table == Palette::Object ? EditMode::PlaceObject : EditMode::PlaceBackground);
+            editor.setEditMode(table == PartFamily::Object ? EditMode::PlaceObject : EditMode::PlaceBackground);
             selected(table) = any(200);
             clickCell(any(kViewCells), any(kViewCells));
             mouse.leftRelease();
@@ -194,7 +194,7 @@ TEST_F(RandomEditing, SavedFilesAndEveryUndoAndRedoMatchTheWorldRecordedAtThatPo
             const int part = selected(table);
             const std::string said = "text " + std::to_string(action);
             host.openEditor = [this, table, part, said] {
-                PartRecord& record = (table == Palette::Object ? world().objectParts : world().backgroundParts)[part];
+                PartRecord& record = (table == PartFamily::Object ? world().objectParts : world().backgroundParts)[part];
                 record[slot::kNumber] = part;
                 record[15] = static_cast<std::int32_t>(said.size());
                 std::string text = said;
@@ -204,7 +204,7 @@ TEST_F(RandomEditing, SavedFilesAndEveryUndoAndRedoMatchTheWorldRecordedAtThatPo
             break;
         }
         case 4: {  // copy a part onto another
-            editor.setEditMode(table == Palette::Object ? EditMode::PlaceObject : EditMode::PlaceBackground);
+            editor.setEditMode(table == PartFamily::Object ? EditMode::PlaceObject : EditMode::PlaceBackground);
             selected(table) = any(200);
             editor.command(c::kCopyPart);
             selected(table) = any(200);

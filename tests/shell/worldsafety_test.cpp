@@ -116,7 +116,7 @@ TEST_F(WorldSafety, ErasedPartComesBackWithUndo) {
     PaletteRules palettes(editor, selection);
     selection.objectPart = 1;
     const PartRecord kept = world().objectParts[1];
-    palettes.erase(Palette::Object);
+    palettes.erase(PartFamily::Object);
     EXPECT_EQ(world().objectParts[1], PartRecord{});
     editor.command(c::kUndo);
     EXPECT_EQ(world().objectParts[1], kept);
@@ -129,14 +129,14 @@ TEST_F(WorldSafety, QuittingWithAnEditorThatWouldChangeTheWorldAsksAndCancelLeav
         world().objectParts[1][15] = 9;
         session->doc.edited();
     };
-    host.answer = Answer::Cancel;
+    host.answer = Answer::Declined;
     EXPECT_FALSE(editor.mayClose());
     EXPECT_EQ(host.messageTexts(), std::vector<std::string>{std::string(text::kQuitUnsaved)});
     EXPECT_TRUE(host.openEditor) << "the editor stays open with what was typed";
     EXPECT_EQ(world().objectParts[1][15], 0) << "the world is as it was";
     EXPECT_FALSE(session->doc.unsavedChanges);
 
-    host.answer = Answer::Ok;
+    host.answer = Answer::Accepted;
     EXPECT_TRUE(editor.mayClose());
     EXPECT_EQ(world().objectParts[1][15], 9) << "OK: the editor applies as the editor goes";
 }

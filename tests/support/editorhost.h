@@ -9,8 +9,8 @@ namespace zeb::test {
 
 class EditorHost : public ShellHost {
 public:
-    void openPartEditor(Palette table, int part) override { openedEditors.emplace_back(table, part); }
-    std::vector<std::pair<Palette, int>> openedEditors;
+    void openPartEditor(PartFamily table, int part) override { openedEditors.emplace_back(table, part); }
+    std::vector<std::pair<PartFamily, int>> openedEditors;
 };
 
 }  // namespace zeb::test

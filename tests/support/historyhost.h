@@ -50,8 +50,8 @@ struct WiredEditor {
     RecordingWindows windows;
     Editor editor{*session, windows};
     PartSelection selection;
-    EditBuffers buffers{*session, editor.state, [this](Palette p) {
-                            return p == Palette::Object ? selection.objectPart : selection.backgroundPart;
+    EditBuffers buffers{*session, editor.state, [this](PartFamily p) {
+                            return p == PartFamily::Object ? selection.objectPart : selection.backgroundPart;
                         }};
 };
 

@@ -28,7 +28,7 @@ public:
     void setTitle(std::string_view t) override { title = t; }
     void setMapScrollRange(int maximum) override { mapScrollMaximum = maximum; }
 
-    Answer answer = Answer::Ok;
+    Answer answer = Answer::Accepted;
     std::string pinToType;
     int pinPrompts = 0;
     int editorCloses = 0;

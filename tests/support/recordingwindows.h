@@ -33,7 +33,7 @@ public:
     void setCommandEnabled(int command, bool enabled) override { enabledItems[command] = enabled; }
     void setCommandChecked(int command, bool checked) override { checkedItems[command] = checked; }
     void setMapScrollPosition(Axis axis, int value) override { scrollPositions[axis] = value; }
-    void setPaletteScrollPosition(Palette palette, int row) override { paletteRows[palette] = row; }
+    void setPaletteScrollPosition(PartFamily palette, int row) override { paletteRows[palette] = row; }
     int focusedControl() const override { return focused; }
     void focusControl(int id) override { focused = id; }
 
@@ -52,7 +52,7 @@ public:
     std::map<int, bool> enabledItems;
     std::map<int, bool> checkedItems;
     std::map<Axis, int> scrollPositions;
-    std::map<Palette, int> paletteRows;
+    std::map<PartFamily, int> paletteRows;
     int focused = 0;
 };
 

@@ -30,7 +30,7 @@ public:
     void closeCgChoice() override { ++cgCloses; }
     void repaint(View view) override { ++repaints[view]; }
     void cellsChanged(const CellArea& area) override { changedAreas.push_back(area); }
-    void setPaletteScrollRange(Palette palette, int maximum) override { paletteScrollMaximum[palette] = maximum; }
+    void setPartFamilyScrollRange(PartFamily palette, int maximum) override { paletteScrollMaximum[palette] = maximum; }
 
     std::vector<std::string> messageTexts() const {
         std::vector<std::string> texts;
@@ -47,7 +47,7 @@ public:
     bool gif = true;
     std::map<View, int> repaints;
     std::vector<CellArea> changedAreas;
-    std::map<Palette, int> paletteScrollMaximum;
+    std::map<PartFamily, int> paletteScrollMaximum;
 };
 
 }  // namespace zeb::test

@@ -17,14 +17,14 @@ struct SmallWorld {
         w.mapSize = 20;
     }
 
-    PartRecord& part(parts::PartFamily family, int number, int kind) {
+    PartRecord& part(PartFamily family, int number, int kind) {
         PartRecord& r = parts::partTable(w, family)[number];
         r[slot::kNumber] = number;
         r[slot::kKind] = kind;
         return r;
     }
-    PartRecord& object(int number, int kind) { return part(parts::PartFamily::Object, number, kind); }
-    PartRecord& background(int number, int kind) { return part(parts::PartFamily::Background, number, kind); }
+    PartRecord& object(int number, int kind) { return part(PartFamily::Object, number, kind); }
+    PartRecord& background(int number, int kind) { return part(PartFamily::Background, number, kind); }
 
     // Appearing entry i of a record: part number, X, Y, layer flag.
     static void appear(PartRecord& r, int i, int number, int x, int y, int layer = 0) {

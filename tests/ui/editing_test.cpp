@@ -22,7 +22,7 @@
 #include "shell/commandids.h"
 #include "shell/paletterules.h"
 #include "shell/shelltexts.h"
-#include "shell/toolplacement.h"
+#include "shell/placement/toolplacement.h"
 #include "support/tempfolder.h"
 #include "ui/editortools.h"
 #include "ui/mainwindow.h"
@@ -66,8 +66,8 @@ TEST(SampleWorld, LoadsAndPlacesEveryObjectAndBackgroundKind) {
     QuietHost host;
     auto session = loadQuietly(host, kSampleFolder / "zebmap.dat");
     const World& w = *session->doc.world;
-    for (auto family : {parts::PartFamily::Object, parts::PartFamily::Background}) {
-        const bool object = family == parts::PartFamily::Object;
+    for (auto family : {PartFamily::Object, PartFamily::Background}) {
+        const bool object = family == PartFamily::Object;
         const PartTable& table = object ? w.objectParts : w.backgroundParts;
         const Layer& layer = object ? w.objectLayer : w.backgroundLayer;
         std::set<int> placed;
@@ -121,7 +121,7 @@ protected:
         ADD_FAILURE() << "no visible object part of kind " << kind;
         return 1;
     }
-    void clickPalette(Palette table, int part, Qt::MouseButton button = Qt::LeftButton) {
+    void clickPalette(PartFamily table, int part, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(&tools().palette(table), button, {}, chipCentre(part, tools().palette(table).scrollBar().value()));
         QApplication::processEvents();
     }
@@ -129,7 +129,7 @@ protected:
         test::activate(&window);
         test::pressKey(key, modifiers);
     }
-    PartEditorDialog* editor(Palette table) { return tools().partEditors().editor(table); }
+    PartEditorDialog* editor(PartFamily table) { return tools().partEditors().editor(table); }
 
     test::TempFolder folder;
     test::ModalAnswers answers;
@@ -148,8 +148,8 @@ TEST_F(EditingTest, StartShowsTheChipsThePalettesBesideAndTheQuickViewBelow) {
     const QPoint at = cellCentre(cell.x(), cell.y());
     EXPECT_EQ(view.pixel(at + QPoint(5, 5)), images.chipSurface().pixel(b[slot::kChipX] + 25, b[slot::kChipY] + 25));
 
-    PaletteWindow& objects = tools().palette(Palette::Object);
-    PaletteWindow& backgrounds = tools().palette(Palette::Background);
+    PaletteWindow& objects = tools().palette(PartFamily::Object);
+    PaletteWindow& backgrounds = tools().palette(PartFamily::Background);
     ASSERT_TRUE(objects.isVisible());
     ASSERT_TRUE(backgrounds.isVisible());
     ASSERT_TRUE(tools().quickView().isVisible());
@@ -207,7 +207,7 @@ TEST_F(EditingTest, QuickViewScrollsALongMessage) {
     std::string text;
     for (int line = 1; line <= 12; ++line) text += "これは長いメッセージの" + std::to_string(line) + "行目です。\r\n";
     setText(world().messages[record[slot::kMessage]], cp932::fromUtf8(text));
-    clickPalette(Palette::Object, item);
+    clickPalette(PartFamily::Object, item);
     auto* box = control<QPlainTextEdit>(&tools().quickView(), 1078);
     // The box takes its text when the window paints.
     EXPECT_TRUE(test::waitFor([&] { return box->verticalScrollBar()->isVisible(); }));
@@ -246,7 +246,7 @@ TEST_F(EditingTest, OnAScaledDesktopChipsStayCrispAndTheModeBarTextIsDrawnAtScre
 
 TEST_F(EditingTest, PlaceDragFillDeleteAndPickWithTheMouse) {
     const int item = visibleObjectPart(parts::objectKind::kItem);
-    clickPalette(Palette::Object, item);
+    clickPalette(PartFamily::Object, item);
     EXPECT_EQ(selection().objectPart, item);
     EXPECT_EQ(state().mode, EditMode::PlaceObject);
     EXPECT_EQ(control<QPlainTextEdit>(&tools().quickView(), 1078)->toPlainText().toStdString(),
@@ -293,8 +293,8 @@ TEST_F(EditingTest, PlaceDragFillDeleteAndPickWithTheMouse) {
     const QPoint withObject = findCell([](int object, int) { return object > 0; });
     const int picked = objectAt(withObject.x(), withObject.y());
     QTest::mouseClick(&area(), Qt::RightButton, {}, cellCentre(withObject.x(), withObject.y()));
-    ASSERT_NE(editor(Palette::Object), nullptr);
-    EXPECT_EQ(editor(Palette::Object)->part(), picked);
+    ASSERT_NE(editor(PartFamily::Object), nullptr);
+    EXPECT_EQ(editor(PartFamily::Object)->part(), picked);
     EXPECT_EQ(selection().objectPart, picked);
     EXPECT_EQ(state().mode, EditMode::PlaceObject);
 
@@ -302,18 +302,18 @@ TEST_F(EditingTest, PlaceDragFillDeleteAndPickWithTheMouse) {
     const QPoint bare = findCell([](int object, int background) { return object == 0 && background > 0; });
     const int ground = backgroundAt(bare.x(), bare.y());
     QTest::mouseClick(&area(), Qt::RightButton, {}, cellCentre(bare.x(), bare.y()));
-    EXPECT_EQ(editor(Palette::Object), nullptr);
-    ASSERT_NE(editor(Palette::Background), nullptr);
-    EXPECT_EQ(editor(Palette::Background)->part(), ground);
+    EXPECT_EQ(editor(PartFamily::Object), nullptr);
+    ASSERT_NE(editor(PartFamily::Background), nullptr);
+    EXPECT_EQ(editor(PartFamily::Background)->part(), ground);
     EXPECT_EQ(state().mode, EditMode::PlaceBackground);
     EXPECT_TRUE(answers.boxes.empty());
 }
 
 TEST_F(EditingTest, EditorFromThePaletteWithItsCgChoiceIsSavedAndFoundAfterReload) {
     const int part = visibleObjectPart(parts::objectKind::kMessage);
-    clickPalette(Palette::Object, part);
-    QTest::mouseClick(control<QPushButton>(&tools().palette(Palette::Object), 1000), Qt::LeftButton);
-    PartEditorDialog* e = editor(Palette::Object);
+    clickPalette(PartFamily::Object, part);
+    QTest::mouseClick(control<QPushButton>(&tools().palette(PartFamily::Object), 1000), Qt::LeftButton);
+    PartEditorDialog* e = editor(PartFamily::Object);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->part(), part);
 
@@ -368,7 +368,7 @@ TEST_F(EditingTest, EditorFromThePaletteWithItsCgChoiceIsSavedAndFoundAfterReloa
 
     QTest::mouseClick(control<QPushButton>(e, parts::control::kConfirm), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(editor(Palette::Object), nullptr);
+    EXPECT_EQ(editor(PartFamily::Object), nullptr);
     keyInMainWindow(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(window.session().doc.unsavedChanges);
 
@@ -383,7 +383,7 @@ TEST_F(EditingTest, EditorFromThePaletteWithItsCgChoiceIsSavedAndFoundAfterReloa
 
 TEST_F(EditingTest, UndoTakesBackOnePlacementAtATimeAndRedoPutsThemBack) {
     const int item = visibleObjectPart(parts::objectKind::kItem);
-    clickPalette(Palette::Object, item);
+    clickPalette(PartFamily::Object, item);
     const std::int16_t before5 = objectAt(5, 5);
     const std::int16_t before6 = objectAt(6, 6);
     QTest::mouseClick(&area(), Qt::LeftButton, {}, cellCentre(5, 5));
@@ -404,12 +404,12 @@ TEST_F(EditingTest, UndoTakesBackOnePlacementAtATimeAndRedoPutsThemBack) {
     EXPECT_EQ(window.windowTitle().toStdString(), "ＺＥＢマップ作成ツール Ver3.10 [zebmap.dat]") << "the mark goes with the save";
 
     // An editor open at the Undo applies and closes first; its record then comes back as it was.
-    clickPalette(Palette::Object, item, Qt::RightButton);
-    ASSERT_NE(editor(Palette::Object), nullptr);
+    clickPalette(PartFamily::Object, item, Qt::RightButton);
+    ASSERT_NE(editor(PartFamily::Object), nullptr);
     const PartRecord kept = world().objectParts[item];
     world().objectParts[item][slot::kChipX] = 360;
     keyInMainWindow(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(editor(Palette::Object), nullptr);
+    EXPECT_EQ(editor(PartFamily::Object), nullptr);
     EXPECT_EQ(world().objectParts[item], kept);
 }
 
@@ -419,16 +419,16 @@ TEST_F(EditingTest, ExitWithAnEditorThatWouldChangeTheWorldAsksAndCancelKeepsEve
     const std::string savedTitle = title();
 
     // Esc on an untouched editor leaves nothing unsaved.
-    clickPalette(Palette::Object, item, Qt::RightButton);
-    ASSERT_NE(editor(Palette::Object), nullptr);
-    test::activate(editor(Palette::Object));
+    clickPalette(PartFamily::Object, item, Qt::RightButton);
+    ASSERT_NE(editor(PartFamily::Object), nullptr);
+    test::activate(editor(PartFamily::Object));
     test::pressKey(Qt::Key_Escape);
-    ASSERT_EQ(editor(Palette::Object), nullptr);
+    ASSERT_EQ(editor(PartFamily::Object), nullptr);
     EXPECT_FALSE(window.session().doc.unsavedChanges);
     EXPECT_EQ(title(), savedTitle);
 
-    clickPalette(Palette::Object, item, Qt::RightButton);
-    PartEditorDialog* e = editor(Palette::Object);
+    clickPalette(PartFamily::Object, item, Qt::RightButton);
+    PartEditorDialog* e = editor(PartFamily::Object);
     ASSERT_NE(e, nullptr);
     const PartRecord before = world().objectParts[item];
     const std::string said = messageOf(world(), before);
@@ -441,7 +441,7 @@ TEST_F(EditingTest, ExitWithAnEditorThatWouldChangeTheWorldAsksAndCancelKeepsEve
     window.commandAction(command::kExit)->trigger();
     EXPECT_EQ(answers.texts(), std::vector<std::string>{std::string(text::kQuitUnsaved)});
     EXPECT_FALSE(closed);
-    EXPECT_EQ(editor(Palette::Object), e) << "the editor stays open";
+    EXPECT_EQ(editor(PartFamily::Object), e) << "the editor stays open";
     EXPECT_EQ(field->toPlainText(), QStringLiteral("typed, not applied"));
     EXPECT_EQ(world().objectParts[item], before);
     EXPECT_EQ(messageOf(world(), world().objectParts[item]), said);
@@ -453,10 +453,10 @@ TEST_F(EditingTest, CopyAndPastePartAndScreenFromTheKeys) {
     // Place background mode through the background palette: copy one part onto another.
     const int from = 1;
     const int to = 35;
-    clickPalette(Palette::Background, from);
+    clickPalette(PartFamily::Background, from);
     keyInMainWindow(Qt::Key_C, Qt::ControlModifier);
-    tools().palette(Palette::Background).scrollBar().triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    clickPalette(Palette::Background, to);
+    tools().palette(PartFamily::Background).scrollBar().triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    clickPalette(PartFamily::Background, to);
     ASSERT_EQ(selection().backgroundPart, to);
     keyInMainWindow(Qt::Key_V, Qt::ControlModifier);
     PartRecord expected = world().backgroundParts[from];
@@ -479,18 +479,18 @@ TEST_F(EditingTest, CopyAndPastePartAndScreenFromTheKeys) {
 }
 
 TEST_F(EditingTest, PaletteDoubleClickEditsTheChipAndEraseClearsTheSelectedRecord) {
-    PaletteWindow& palette = tools().palette(Palette::Background);
+    PaletteWindow& palette = tools().palette(PartFamily::Background);
     const int part = 3;
     ASSERT_NE(world().backgroundParts[part][slot::kNumber], 0);
     // The first click selects; the second arrives as a double click.
     QTest::mouseClick(&palette, Qt::LeftButton, {}, chipCentre(part));
     QTest::mouseDClick(&palette, Qt::LeftButton, {}, chipCentre(part));
     QApplication::processEvents();
-    ASSERT_NE(editor(Palette::Background), nullptr);
-    EXPECT_EQ(editor(Palette::Background)->part(), part);
-    QTest::mouseClick(control<QPushButton>(editor(Palette::Background), parts::control::kConfirm), Qt::LeftButton);
+    ASSERT_NE(editor(PartFamily::Background), nullptr);
+    EXPECT_EQ(editor(PartFamily::Background)->part(), part);
+    QTest::mouseClick(control<QPushButton>(editor(PartFamily::Background), parts::control::kConfirm), Qt::LeftButton);
     QApplication::processEvents();
-    ASSERT_EQ(editor(Palette::Background), nullptr);
+    ASSERT_EQ(editor(PartFamily::Background), nullptr);
 
     window.session().doc.unsavedChanges = false;
     QTest::mouseClick(control<QPushButton>(&palette, 1001), Qt::LeftButton);
@@ -503,7 +503,7 @@ TEST_F(EditingTest, PaletteDoubleClickEditsTheChipAndEraseClearsTheSelectedRecor
 }
 
 TEST_F(EditingTest, PalettesScrollFromTheirBarAndShiftArrowsAndHideOnEscape) {
-    PaletteWindow& palette = tools().palette(Palette::Object);
+    PaletteWindow& palette = tools().palette(PartFamily::Object);
     test::activate(&palette);
     test::pressKey(Qt::Key_Down, Qt::ShiftModifier);
     test::pressKey(Qt::Key_Down, Qt::ShiftModifier);

@@ -28,8 +28,6 @@
 namespace zeb {
 namespace {
 
-using parts::PartFamily;
-
 QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 template <class T = QWidget>
@@ -81,8 +79,8 @@ protected:
     }
     std::string message(int number) { return cp932::toUtf8(textOf(world().messages[static_cast<std::size_t>(number)])); }
 
-    PartEditorDialog* editor(Palette table = Palette::Object) { return editors.editor(table); }
-    AppearingPartsDialog* appearing(Palette table = Palette::Object) { return editors.appearing(table); }
+    PartEditorDialog* editor(PartFamily table = PartFamily::Object) { return editors.editor(table); }
+    AppearingPartsDialog* appearing(PartFamily table = PartFamily::Object) { return editors.appearing(table); }
     void type(QWidget* window, int id, const QString& text) {
         if (auto* e = control<QLineEdit>(window, id)) e->setText(text);
         else if (auto* t = control<QPlainTextEdit>(window, id)) t->setPlainText(text);
@@ -94,8 +92,8 @@ protected:
         if (auto* b = control<QPushButton>(window, id)) return b->text();
         return QStringLiteral("<none>");
     }
-    void chooseKind(int row, Palette table = Palette::Object) {
-        const int list = parts::control::kindList(table == Palette::Object ? PartFamily::Object : PartFamily::Background);
+    void chooseKind(int row, PartFamily table = PartFamily::Object) {
+        const int list = parts::control::kindList(table == PartFamily::Object ? PartFamily::Object : PartFamily::Background);
         control<QComboBox>(editor(table), list)->setCurrentIndex(row);
         QApplication::processEvents();
     }
@@ -119,8 +117,8 @@ protected:
                                   chipsFrom(chips),
                                   [this](const ChipRequest& r) { chipRequests.push_back(r); },
                                   [] { return kPalettes; },
-                                  [this](Palette table, QWidget* e, QWidget* a) {
-                                      window.setOwnedWindow(table == Palette::Object ? OwnedWindow::ObjectEditor
+                                  [this](PartFamily table, QWidget* e, QWidget* a) {
+                                      window.setOwnedWindow(table == PartFamily::Object ? OwnedWindow::ObjectEditor
                                                                                      : OwnedWindow::BackgroundEditor,
                                                             e);
                                       window.setAppearingPartsDialog(a);
@@ -398,12 +396,12 @@ TEST_F(PartEditorTest, RoadBecomesAWallKeepingItsMessageAndItsUnusedSlots) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->windowTitle(), "m4.  道の編集");
     EXPECT_EQ(control<QComboBox>(e, parts::control::kBackgroundKindList)->count(), 5);
-    EXPECT_EQ(appearing(Palette::Background)->windowTitle(), "m4.  指定位置にパーツを出現");
+    EXPECT_EQ(appearing(PartFamily::Background)->windowTitle(), "m4.  指定位置にパーツを出現");
     // Applied under the wall's rows, which are none: neither stored nor refused.
     type(e, parts::fieldId::kWaitingTime, "1001");
 
-    chooseKind(1, Palette::Background);
-    e = editor(Palette::Background);
+    chooseKind(1, PartFamily::Background);
+    e = editor(PartFamily::Background);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->windowTitle(), "m4.  壁の編集");
     EXPECT_TRUE(warnings().empty());
@@ -433,10 +431,10 @@ TEST_F(PartEditorTest, UrlGateSplitsItsMessageAndJoinsItWithTheExpandRule) {
 TEST_F(PartEditorTest, ClosePartEditorsAppliesAndTheJumpGateShowsItsOffsetAgain) {
     background(8)[slot::kKind] = parts::backgroundKind::kJumpGate;
     editors.openBackgroundEditor(8);
-    type(editor(Palette::Background), parts::fieldId::kDestinationX, "-7");
-    type(editor(Palette::Background), parts::fieldId::kDestinationY, "+101");
+    type(editor(PartFamily::Background), parts::fieldId::kDestinationX, "-7");
+    type(editor(PartFamily::Background), parts::fieldId::kDestinationY, "+101");
     editors.closePartEditors();
-    EXPECT_EQ(editor(Palette::Background), nullptr);
+    EXPECT_EQ(editor(PartFamily::Background), nullptr);
     EXPECT_EQ(background(8)[parts::partSlot::kDestinationX], 9993);
     EXPECT_EQ(background(8)[parts::partSlot::kDestinationY], 0);
     ASSERT_EQ(warnings().size(), 1u);
@@ -444,13 +442,13 @@ TEST_F(PartEditorTest, ClosePartEditorsAppliesAndTheJumpGateShowsItsOffsetAgain)
 
     // Opening one editor closes the other, which applies.
     editors.openBackgroundEditor(8);
-    EXPECT_EQ(shown(editor(Palette::Background), parts::fieldId::kDestinationX), "-7");
-    type(editor(Palette::Background), parts::fieldId::kSound, "-3");
+    EXPECT_EQ(shown(editor(PartFamily::Background), parts::fieldId::kDestinationX), "-7");
+    type(editor(PartFamily::Background), parts::fieldId::kSound, "-3");
     object(1)[slot::kKind] = parts::objectKind::kNormal;
     editors.openObjectEditor(1);
-    EXPECT_EQ(editor(Palette::Background), nullptr);
+    EXPECT_EQ(editor(PartFamily::Background), nullptr);
     EXPECT_EQ(background(8)[parts::partSlot::kSound], -3);
-    EXPECT_NE(editor(Palette::Object), nullptr);
+    EXPECT_NE(editor(PartFamily::Object), nullptr);
 }
 
 TEST_F(PartEditorTest, AppearingPartsWindowKeysEnterClosesTheEditorEscDoesNothingShiftArrowsWalkTheGrid) {
@@ -480,7 +478,7 @@ TEST_F(PartEditorTest, AppearingPartsWindowKeysEnterClosesTheEditorEscDoesNothin
     control(a, 1040)->setFocus();
     test::pressKey(Qt::Key_Escape);
     EXPECT_TRUE(a->isVisible());
-    ASSERT_EQ(editor(), editors.editor(Palette::Object));
+    ASSERT_EQ(editor(), editors.editor(PartFamily::Object));
     ASSERT_NE(editor(), nullptr);
 
     type(a, 1027, "30");  // entry 9: the NO half's last
@@ -530,8 +528,8 @@ TEST_F(PartEditorTest, MessageAndUrlFieldsLeaveEveryOtherCommandKeyWorking) {
     window.editor().setEditCommands(&edits);
     object(4)[slot::kKind] = parts::objectKind::kMessage;
     background(3)[slot::kKind] = parts::backgroundKind::kUrlGate;
-    for (auto [table, field] : {std::pair{Palette::Object, parts::fieldId::kMessage}, std::pair{Palette::Background, parts::fieldId::kUrl}}) {
-        PartEditorDialog* e = table == Palette::Object ? editors.openObjectEditor(4) : editors.openBackgroundEditor(3);
+    for (auto [table, field] : {std::pair{PartFamily::Object, parts::fieldId::kMessage}, std::pair{PartFamily::Background, parts::fieldId::kUrl}}) {
+        PartEditorDialog* e = table == PartFamily::Object ? editors.openObjectEditor(4) : editors.openBackgroundEditor(3);
         test::activate(e);
         control(e, field)->setFocus();
         const EditorState& state = window.editor().state;
@@ -546,8 +544,8 @@ TEST_F(PartEditorTest, MessageAndUrlFieldsLeaveEveryOtherCommandKeyWorking) {
         test::pressKey(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         test::pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // still the text's undo
         EXPECT_EQ(edits.undos, 0) << field;
-        EXPECT_EQ(edits.screenCopies, table == Palette::Object ? 1 : 2) << field;
-        EXPECT_EQ(edits.screenPastes, table == Palette::Object ? 1 : 2) << field;
+        EXPECT_EQ(edits.screenCopies, table == PartFamily::Object ? 1 : 2) << field;
+        EXPECT_EQ(edits.screenPastes, table == PartFamily::Object ? 1 : 2) << field;
         EXPECT_EQ(QApplication::focusWidget(), control(e, field)) << field;
         editors.closePartEditors();
     }
@@ -596,7 +594,7 @@ TEST_F(PartEditorTest, ChipClicksAskForTheCgChoiceWindowWithTheSlotPair) {
     ASSERT_EQ(chipRequests.size(), 2u);
     EXPECT_EQ(chipRequests[0].slotPair, 6);
     EXPECT_EQ(chipRequests[1].slotPair, 8);
-    EXPECT_EQ(chipRequests[0].table, Palette::Object);
+    EXPECT_EQ(chipRequests[0].table, PartFamily::Object);
     EXPECT_EQ(chipRequests[0].part, 11);
     EXPECT_EQ(chipRequests[0].editor, e);
 
@@ -605,7 +603,7 @@ TEST_F(PartEditorTest, ChipClicksAskForTheCgChoiceWindowWithTheSlotPair) {
     clickAt(e, {60, 20});  // a background part has one chip
     clickAt(e, {44, 43});
     ASSERT_EQ(chipRequests.size(), 3u);
-    EXPECT_EQ(chipRequests[2].table, Palette::Background);
+    EXPECT_EQ(chipRequests[2].table, PartFamily::Background);
     EXPECT_EQ(chipRequests[2].slotPair, 6);
 }
 

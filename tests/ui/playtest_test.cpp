@@ -44,16 +44,16 @@ protected:
 
     void buildScene() {
         World& w = *window.session().doc.world;
-        auto set = [&w](parts::PartFamily family, int number, int kind, int message) {
+        auto set = [&w](PartFamily family, int number, int kind, int message) {
             PartRecord& r = parts::partTable(w, family)[number];
             r.fill(0);
             r[slot::kNumber] = number;
             r[slot::kKind] = kind;
             r[slot::kMessage] = message;
         };
-        set(parts::PartFamily::Background, kRoad, parts::backgroundKind::kRoad, 0);
-        set(parts::PartFamily::Object, kTalker, parts::objectKind::kMessage, kTalkerMessage);
-        set(parts::PartFamily::Object, kChoice, parts::objectKind::kTwoWayChoice, kChoiceMessage);
+        set(PartFamily::Background, kRoad, parts::backgroundKind::kRoad, 0);
+        set(PartFamily::Object, kTalker, parts::objectKind::kMessage, kTalkerMessage);
+        set(PartFamily::Object, kChoice, parts::objectKind::kTwoWayChoice, kChoiceMessage);
         setText(w.messages[kTalkerMessage], "Hello\r\nworld");
         setText(w.messages[kChoiceMessage], "Go on?");
         for (int y = 0; y < 8; ++y)

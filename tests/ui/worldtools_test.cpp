@@ -17,9 +17,9 @@
 #include "graphics/cellgrid.h"
 #include "graphics/viewmarks.h"
 #include "shell/commandids.h"
-#include "shell/overviewrules.h"
-#include "shell/worldtoolcommands.h"
-#include "shell/worldtooltexts.h"
+#include "shell/worldtools/overviewrules.h"
+#include "shell/worldtools/worldtoolcommands.h"
+#include "shell/worldtools/worldtooltexts.h"
 #include "support/tempfolder.h"
 #include "ui/checkwindow.h"
 #include "ui/editortools.h"
@@ -165,7 +165,7 @@ TEST_F(WorldToolsTest, FindFromThePaletteListsThePlacesAndReplaceIsOneUndoStep) 
     const auto [part, count] = *std::max_element(placed.begin(), placed.end(),
                                                  [](auto a, auto b) { return a.second < b.second; });
     window.tools().selection().objectPart = part;
-    PaletteWindow& palette = window.tools().palette(Palette::Object);
+    PaletteWindow& palette = window.tools().palette(PartFamily::Object);
     QPushButton* button = nullptr;
     for (auto* b : palette.findChildren<QPushButton*>())
         if (b->text() == fromUtf8(text::kFindButton)) button = b;
@@ -225,7 +225,7 @@ TEST_F(WorldToolsTest, CheckListsErrorsFirstAndADoubleClickGoesToTheCell) {
 
 TEST_F(WorldToolsTest, FindAndCheckFollowEveryEditUndoAndRedo) {
     // Part 3999 of either table is empty in the sample world: found nowhere, and an error where placed.
-    FindPartWindow& found = tools().findPart(Palette::Object, 3999);
+    FindPartWindow& found = tools().findPart(PartFamily::Object, 3999);
     CheckWindow& check = tools().check();
     ASSERT_EQ(found.cellList().model()->rowCount(), 0);
     const auto listed = [&] {

@@ -14,7 +14,6 @@
 namespace zeb::world {
 namespace {
 
-using parts::PartFamily;
 namespace ok = parts::objectKind;
 namespace bk = parts::backgroundKind;
 

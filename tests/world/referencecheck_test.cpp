@@ -199,7 +199,7 @@ TEST(ReferenceCheck, FindingsCarryTheirPlaceAndOnlyErrorsCount) {
     const FindingPlace& cell = findings[0].place;
     EXPECT_EQ(findings[0].code, FindingCode::EmptyPartOnCell);
     EXPECT_EQ(cell.kind, PlaceKind::Cell);
-    EXPECT_EQ(cell.table, parts::PartFamily::Object);
+    EXPECT_EQ(cell.table, PartFamily::Object);
     EXPECT_EQ(cell.part, 7);
     EXPECT_EQ(cell.cell.x, 4);
     EXPECT_EQ(cell.cell.y, 3);

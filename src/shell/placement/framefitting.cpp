@@ -1,5 +1,5 @@
 // Keeping window frames on the screen.
-#include "shell/framefitting.h"
+#include "shell/placement/framefitting.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,11 +1,11 @@
 // The wheel, Go to and centring the view on a cell.
-#include "shell/viewnavigation.h"
+#include "shell/worldtools/viewnavigation.h"
 
 #include <charconv>
 #include <string>
 
-#include "shell/overviewrules.h"
-#include "shell/worldtooltexts.h"
+#include "shell/worldtools/overviewrules.h"
+#include "shell/worldtools/worldtooltexts.h"
 
 namespace zeb {
 

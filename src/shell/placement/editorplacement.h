@@ -1,7 +1,7 @@
 // Where a part editor opens: under a part palette, so that the map view stays in sight.
 #pragma once
 #include "document/host.h"
-#include "shell/framefitting.h"
+#include "shell/placement/framefitting.h"
 
 namespace zeb {
 
@@ -21,7 +21,7 @@ struct PaletteFrames {
 // there the palettes stand over the main window. An editor that does not fit there goes to the
 // nearest place on the screen where it covers neither the main window, the palettes nor the quick
 // view; where there is none, it is moved up so that its buttons stay on the screen.
-Point partEditorPosition(Palette table, const PaletteFrames& frames, FrameSize editor);
+Point partEditorPosition(PartFamily table, const PaletteFrames& frames, FrameSize editor);
 
 // The appearing-parts window's frame beside its editor: at the editor's top-right corner when it
 // fits there; otherwise the nearest place covering neither the editor nor the windows of `frames`;

@@ -21,7 +21,7 @@ std::string findingText(const World& world, const world::Finding& finding);
 struct FindingTarget {
     enum class Kind { None, Cell, PartEditor, BasicSettings } kind = Kind::None;
     CellPosition cell;                 // Cell: the cell to show outlined
-    Palette table = Palette::Object;   // PartEditor: the editor and its part,
+    PartFamily table = PartFamily::Object;   // PartEditor: the editor and its part,
     int part = 0;
     int fieldId = 0;                   // and the control of the field concerned (0: none in the editor)
 };

@@ -1,5 +1,5 @@
 // The part editor's place beside the palettes.
-#include "shell/editorplacement.h"
+#include "shell/placement/editorplacement.h"
 
 #include <vector>
 
@@ -21,8 +21,8 @@ std::vector<FrameRect> framesToKeepClear(const PaletteFrames& frames, std::optio
 
 }  // namespace
 
-Point partEditorPosition(Palette table, const PaletteFrames& frames, FrameSize editor) {
-    const bool underObjects = table == Palette::Object && frames.screenWidth <= kNarrowScreenWidth;
+Point partEditorPosition(PartFamily table, const PaletteFrames& frames, FrameSize editor) {
+    const bool underObjects = table == PartFamily::Object && frames.screenWidth <= kNarrowScreenWidth;
     const Point wanted = bottomLeft(underObjects ? frames.objectPalette : frames.backgroundPalette);
     const std::vector<FrameRect> clear = framesToKeepClear(frames);
     return placeClearOf(wanted, editor, clear, frames.available).value_or(fitOnScreen(wanted, editor, frames.available));

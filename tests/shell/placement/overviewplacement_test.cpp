@@ -1,7 +1,7 @@
 // Where the overview first appears: beside the palettes, else under everything, else in the corner.
 #include <gtest/gtest.h>
 
-#include "shell/toolplacement.h"
+#include "shell/placement/toolplacement.h"
 
 namespace zeb {
 namespace {

@@ -1,5 +1,5 @@
 // The overview's geometry.
-#include "shell/overviewrules.h"
+#include "shell/worldtools/overviewrules.h"
 
 #include <algorithm>
 

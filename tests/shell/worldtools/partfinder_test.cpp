@@ -1,11 +1,11 @@
 // Find and replace from the editor: the listed places, the replace over an area as one undo step,
 // and the input it refuses.
-#include "shell/partfinder.h"
+#include "shell/worldtools/partfinder.h"
 
 #include <gtest/gtest.h>
 
 #include "shell/editbuffers.h"
-#include "shell/worldtooltexts.h"
+#include "shell/worldtools/worldtooltexts.h"
 #include "support/shellhost.h"
 #include "support/smallworld.h"
 
@@ -39,15 +39,15 @@ protected:
         std::swap(session.doc.world, small.world);
         World& w = world();
         w.mapSize = 20;
-        PartRecord& coin = parts::partTable(w, Palette::Object)[5];
+        PartRecord& coin = parts::partTable(w, PartFamily::Object)[5];
         coin[slot::kNumber] = 5;
         coin[slot::kKind] = ok::kItem;
         for (auto [x, y] : {std::pair{1, 2}, {3, 2}, {15, 18}}) w.objectLayer[y][x] = 5;
-        PartRecord& seller = parts::partTable(w, Palette::Object)[7];
+        PartRecord& seller = parts::partTable(w, PartFamily::Object)[7];
         seller[slot::kNumber] = 7;
         seller[slot::kKind] = ok::kSeller;
         seller[parts::partSlot::kItemNumber] = 5;
-        PartRecord& talker = parts::partTable(w, Palette::Object)[8];
+        PartRecord& talker = parts::partTable(w, PartFamily::Object)[8];
         talker[slot::kNumber] = 8;
         talker[slot::kKind] = ok::kMessage;
         test::SmallWorld::appear(talker, 2, 5, 4, 4);
@@ -58,19 +58,19 @@ protected:
     UndoHost host;
     MapSession session{host};
     EditorState state;
-    EditBuffers buffers{session, state, [](Palette) { return 0; }};
+    EditBuffers buffers{session, state, [](PartFamily) { return 0; }};
 };
 
 TEST_F(FindAndReplace, FindListsTheCellsAndTheNamingFields) {
     PartFinder finder;
-    finder.find(world(), Palette::Object, 5);
+    finder.find(world(), PartFamily::Object, 5);
     ASSERT_EQ(finder.cells().size(), 3u);
     EXPECT_EQ(cellText(finder.cells()[0]), "（1, 2）");
     EXPECT_EQ(cellText(finder.cells()[2]), "（15, 18）");
     std::vector<std::string> references;
-    for (const auto& r : finder.references()) references.push_back(referenceText(world(), r));
+    for (const auto& r : finder.references()) references.push_back(japaneseReferenceText(world(), r));
     EXPECT_EQ(references, (std::vector<std::string>{"物体ﾊﾟｰﾂ 7 の「売るアイテムの物体番号」", "物体ﾊﾟｰﾂ 8 の出現パーツ 3 番目"}));
-    EXPECT_EQ(partName(Palette::Background, 12), "背景ﾊﾟｰﾂ 12");
+    EXPECT_EQ(japanesePartName(PartFamily::Background, 12), "背景ﾊﾟｰﾂ 12");
 }
 
 TEST_F(FindAndReplace, ReplaceOverItsAreaIsOneStepUndoTakesBack) {
@@ -93,7 +93,7 @@ TEST_F(FindAndReplace, ReplaceOverItsAreaIsOneStepUndoTakesBack) {
         session.doc.unsavedChanges = false;
         ReplaceForm form = c.form;
         if (form.to == "９") form.to = "\x82\x58";  // typed in full width
-        const auto count = replaceFoundPart(session, state, Palette::Object, 5, form);
+        const auto count = replaceFoundPart(session, state, PartFamily::Object, 5, form);
         ASSERT_TRUE(count);
         EXPECT_EQ(count->cells, c.cells);
         EXPECT_EQ(count->fields, c.fields);
@@ -115,9 +115,9 @@ TEST_F(FindAndReplace, ReplacingByAPartNotInUseWarnsAfterwards) {
     for (auto [to, warned] : {std::pair{"0", false}, {"7", false}, {"11", true}}) {
         host.messages.clear();
         for (auto [x, y] : {std::pair{1, 2}, {3, 2}, {15, 18}}) world().objectLayer[y][x] = 5;
-        ASSERT_TRUE(replaceFoundPart(session, state, Palette::Object, 5, {to}));
+        ASSERT_TRUE(replaceFoundPart(session, state, PartFamily::Object, 5, {to}));
         EXPECT_EQ(world().objectLayer[2][1], std::atoi(to)) << "the replace is done all the same";
-        const std::vector<test::ShownMessage> expected{{emptyReplacementText(Palette::Object, 11), std::string(text::kCaution)}};
+        const std::vector<test::ShownMessage> expected{{emptyReplacementText(PartFamily::Object, 11), std::string(text::kCaution)}};
         EXPECT_EQ(host.messages, warned ? expected : std::vector<test::ShownMessage>{}) << to;
     }
 }
@@ -137,7 +137,7 @@ TEST_F(FindAndReplace, BadInputGetsItsMessageAndChangesNothing) {
     const auto before = std::make_unique<World>(world());  // too large for the stack
     for (const Case& c : cases) {
         host.messages.clear();
-        EXPECT_FALSE(replaceFoundPart(session, state, Palette::Object, 5, c.form)) << c.form.to;
+        EXPECT_FALSE(replaceFoundPart(session, state, PartFamily::Object, 5, c.form)) << c.form.to;
         ASSERT_EQ(host.messages.size(), 1u) << c.form.to;
         EXPECT_EQ(host.messages[0].text, c.message);
     }

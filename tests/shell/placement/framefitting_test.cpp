@@ -1,13 +1,13 @@
 // Placing the editor's windows by their frames on screens of every size.
-#include "shell/framefitting.h"
+#include "shell/placement/framefitting.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shell/editorplacement.h"
-#include "shell/toolplacement.h"
+#include "shell/placement/editorplacement.h"
+#include "shell/placement/toolplacement.h"
 
 namespace zeb {
 namespace {
@@ -66,7 +66,7 @@ struct Layout {
     FrameRect main, objectPalette, backgroundPalette, quickView, editor, appearing;
 };
 
-Layout layOut(const Screen& screen, const FrameExtents& e, Palette editorTable) {
+Layout layOut(const Screen& screen, const FrameExtents& e, PartFamily editorTable) {
     Layout l;
     const FrameSize mainSize = sized(kMainClient, e);
     l.main = frameAt(placeMainWindow(mainSize, screen.available), mainSize);
@@ -86,7 +86,7 @@ Layout layOut(const Screen& screen, const FrameExtents& e, Palette editorTable) 
 TEST(WindowPlacement, EveryFrameStaysInTheAvailableAreaOnEveryScreen) {
     for (const Screen& screen : kScreens)
         for (const Decoration& d : kDecorations)
-            for (Palette table : {Palette::Object, Palette::Background}) {
+            for (PartFamily table : {PartFamily::Object, PartFamily::Background}) {
                 const Layout l = layOut(screen, d.extents, table);
                 const std::string where = std::string(screen.name) + ", " + d.name;
                 for (const FrameRect& r : {l.main, l.objectPalette, l.backgroundPalette, l.quickView, l.editor, l.appearing})
@@ -101,7 +101,7 @@ TEST(WindowPlacement, ToolWindowsCoverNothingWhereTheScreenHasRoomForAll) {
     for (const Screen& screen : kScreens) {
         if (screen.width < 1024) continue;
         for (const Decoration& d : kDecorations) {
-            const Layout l = layOut(screen, d.extents, Palette::Background);
+            const Layout l = layOut(screen, d.extents, PartFamily::Background);
             const std::string where = std::string(screen.name) + ", " + d.name;
             const FrameRect windows[] = {l.main, l.objectPalette, l.backgroundPalette, l.quickView};
             for (std::size_t i = 0; i < std::size(windows); ++i)
@@ -122,7 +122,7 @@ TEST(WindowPlacement, OnWideScreensAnEditorAndItsAppearingPartsCoverNoStartWindo
     for (const Screen& screen : kScreens) {
         if (screen.width < 1366) continue;
         for (const Decoration& d : kDecorations) {
-            const Layout l = layOut(screen, d.extents, Palette::Object);
+            const Layout l = layOut(screen, d.extents, PartFamily::Object);
             const std::string where = std::string(screen.name) + ", " + d.name;
             for (const FrameRect& r : {l.main, l.objectPalette, l.backgroundPalette, l.quickView}) {
                 EXPECT_FALSE(overlaps(l.editor, r)) << where;

@@ -1,6 +1,6 @@
 // The check in the editor: errors before warnings, the findings in the editor's words, and where a
 // double click on each goes.
-#include "shell/checkfindings.h"
+#include "shell/worldtools/checkfindings.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ TEST(CheckFindings, ErrorsComeFirstInTheEditorsWordsWithTheirTargets) {
     EXPECT_EQ(cell.cell.x, 2);
     EXPECT_EQ(cell.cell.y, 5);
     const FindingTarget editor = findingTarget(w, find(FindingCode::FieldEmptyPart));
-    EXPECT_EQ(editor.table, Palette::Object);
+    EXPECT_EQ(editor.table, PartFamily::Object);
     EXPECT_EQ(editor.part, 7);
 }
 

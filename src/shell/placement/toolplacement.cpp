@@ -1,5 +1,5 @@
 // The start-up placement of the main window and the tool windows.
-#include "shell/toolplacement.h"
+#include "shell/placement/toolplacement.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // Moving the view by the wheel, by Go to and by centring on a cell, within the scroll rules.
-#include "shell/viewnavigation.h"
+#include "shell/worldtools/viewnavigation.h"
 
 #include <gtest/gtest.h>
 
 #include "document/cp932.h"
 #include "shell/mapmouse.h"
-#include "shell/worldtooltexts.h"
+#include "shell/worldtools/worldtooltexts.h"
 #include "support/recordingwindows.h"
 #include "support/shellhost.h"
 

@@ -1,5 +1,5 @@
 // Where a part editor opens beside the palettes.
-#include "shell/editorplacement.h"
+#include "shell/placement/editorplacement.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +10,17 @@ TEST(PartEditorPlacement, GoesUnderTheBackgroundPaletteExceptAnObjectEditorOnANa
     const FrameRect objectPalette{640, 20, 860, 190};
     const FrameRect backgroundPalette{640, 190, 860, 360};
     struct Case {
-        Palette table;
+        PartFamily table;
         int screenWidth;
         Point expected;
     };
     const Case cases[] = {
-        {Palette::Object, 1024, {640, 360}},
-        {Palette::Object, 801, {640, 360}},
-        {Palette::Object, 800, {640, 190}},
-        {Palette::Object, 640, {640, 190}},
-        {Palette::Background, 1024, {640, 360}},
-        {Palette::Background, 800, {640, 360}},
+        {PartFamily::Object, 1024, {640, 360}},
+        {PartFamily::Object, 801, {640, 360}},
+        {PartFamily::Object, 800, {640, 190}},
+        {PartFamily::Object, 640, {640, 190}},
+        {PartFamily::Background, 1024, {640, 360}},
+        {PartFamily::Background, 800, {640, 360}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(partEditorPosition(c.table, {objectPalette, backgroundPalette, c.screenWidth, {0, 0, 1280, 1024}}, {300, 400}), c.expected)

@@ -1,7 +1,7 @@
 // Where the tool windows go at start: the palettes beside the main window (or over it on a narrow
 // screen), the quick view window under it. Every position is a frame's top-left corner.
 #pragma once
-#include "shell/framefitting.h"
+#include "shell/placement/framefitting.h"
 
 namespace zeb {
 

@@ -1,15 +1,15 @@
 // Finding, listing and replacing a part for the results window.
-#include "shell/partfinder.h"
+#include "shell/worldtools/partfinder.h"
 
 #include "parts/appearingparts.h"
 #include "parts/fields.h"
 #include "parts/parttable.h"
-#include "shell/viewnavigation.h"
-#include "shell/worldtooltexts.h"
+#include "shell/worldtools/viewnavigation.h"
+#include "shell/worldtools/worldtooltexts.h"
 
 namespace zeb {
 
-void PartFinder::find(const World& world, Palette table, int part) {
+void PartFinder::find(const World& world, PartFamily table, int part) {
     index_.rebuild(world);
     table_ = table;
     part_ = part;
@@ -19,20 +19,20 @@ void PartFinder::find(const World& world, Palette table, int part) {
         for (int i = 0; i < run.length; ++i) cells_.push_back({run.x + i, run.y});
 }
 
-std::string partName(Palette table, int part) {
-    return std::string(table == Palette::Object ? text::kObjectPart : text::kBackgroundPart) + " " + std::to_string(part);
+std::string japanesePartName(PartFamily table, int part) {
+    return std::string(table == PartFamily::Object ? text::kObjectPart : text::kBackgroundPart) + " " + std::to_string(part);
 }
 
 std::string cellText(CellPosition cell) { return "（" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "）"; }
 
-std::string referenceText(const World& world, const world::PartReference& r) {
-    const std::string owner = partName(r.table, r.part) + " の";
+std::string japaneseReferenceText(const World& world, const world::PartReference& r) {
+    const std::string owner = japanesePartName(r.table, r.part) + " の";
     if (r.kind == world::ReferenceKind::AppearingEntry)
         return owner + "出現パーツ " + std::to_string((r.slot - slot::kAppearing) / parts::kSlotsPerEntry + 1) + " 番目";
     return owner + fieldText(world, r.table, r.part, r.slot);
 }
 
-std::string fieldText(const World& world, Palette table, int part, int slotNumber) {
+std::string fieldText(const World& world, PartFamily table, int part, int slotNumber) {
     if (part >= 0 && part < kMaxParts) {
         const auto rows = parts::fieldRows(table, parts::partTable(world, table)[part][slot::kKind]);
         for (const parts::FieldRow& row : rows) {
@@ -50,8 +50,8 @@ std::string fieldText(const World& world, Palette table, int part, int slotNumbe
     return "スロット " + std::to_string(slotNumber);
 }
 
-std::string emptyReplacementText(Palette table, int part) {
-    return "置換後の" + partName(table, part) + " は使われていない（空の）パーツです。";
+std::string emptyReplacementText(PartFamily table, int part) {
+    return "置換後の" + japanesePartName(table, part) + " は使われていない（空の）パーツです。";
 }
 
 std::string replacedText(const world::ReplaceCount& count) {
@@ -73,7 +73,7 @@ std::optional<world::CellRegion> typedRegion(const ReplaceForm& form, int mapSiz
 
 }  // namespace
 
-std::optional<world::ReplaceCount> replaceFoundPart(MapSession& session, const EditorState& state, Palette table,
+std::optional<world::ReplaceCount> replaceFoundPart(MapSession& session, const EditorState& state, PartFamily table,
                                                     int from, const ReplaceForm& form) {
     Host& host = *session.host;
     World& world = *session.doc.world;

@@ -1,5 +1,5 @@
 // The overview's geometry: cell size by window, zoom, the view rectangle, centring and clicks.
-#include "shell/overviewrules.h"
+#include "shell/worldtools/overviewrules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The findings in Japanese and their targets.
-#include "shell/checkfindings.h"
+#include "shell/worldtools/checkfindings.h"
 
 #include <algorithm>
 
@@ -7,25 +7,19 @@
 #include "parts/fields.h"
 #include "parts/parttable.h"
 #include "parts/valueencoding.h"
-#include "shell/partfinder.h"
+#include "shell/worldtools/partfinder.h"
 
 namespace zeb {
 namespace {
 
 using world::FindingCode;
 
-const parts::FieldRow* fieldOf(const World& world, Palette table, int part, int slotNumber) {
+const parts::FieldRow* fieldOf(const World& world, PartFamily table, int part, int slotNumber) {
     if (part < 0 || part >= kMaxParts) return nullptr;
     const int kind = parts::partTable(world, table)[part][slot::kKind];
     for (const parts::FieldRow& row : parts::fieldRows(table, kind))
         if (row.slot == slotNumber) return &row;
     return nullptr;
-}
-
-std::string signedText(int d) {
-    std::string text(d < 0 ? "" : "+");
-    text += std::to_string(d);
-    return text;
 }
 
 // "出現パーツ 3 番目", for any slot of an appearing entry.
@@ -54,7 +48,7 @@ std::vector<world::Finding> checkWorld(const World& world) {
 std::string findingPlaceText(const world::FindingPlace& place) {
     switch (place.kind) {
     case world::PlaceKind::Cell: return cellText(place.cell);
-    case world::PlaceKind::Part: return partName(place.table, place.part);
+    case world::PlaceKind::Part: return japanesePartName(place.table, place.part);
     case world::PlaceKind::Message: return "メッセージ " + std::to_string(place.message);
     case world::PlaceKind::Setting: return "基本設定";
     }
@@ -68,7 +62,7 @@ std::string findingText(const World& world, const world::Finding& finding) {
     const int value = record && p.slot >= 0 && p.slot < kSlotCount ? (*record)[p.slot] : 0;
     const std::string label = fieldText(world, p.table, p.part, p.slot);
     switch (finding.code) {
-    case FindingCode::EmptyPartOnCell: return "使われていない（空の）" + partName(p.table, p.part) + " が置かれています";
+    case FindingCode::EmptyPartOnCell: return "使われていない（空の）" + japanesePartName(p.table, p.part) + " が置かれています";
     case FindingCode::PartOutsideTable:
         if (p.kind == world::PlaceKind::Cell) return "パーツ番号 " + std::to_string(p.part) + " は 0～3999 の範囲外です";
         if (p.slot >= slot::kAppearing)
@@ -77,12 +71,12 @@ std::string findingText(const World& world, const world::Finding& finding) {
     case FindingCode::UnknownKind: return "種類コード " + std::to_string(value) + " はどの種類にも当たりません";
     case FindingCode::AppearingEmptyPart: {
         const bool background = record && (*record)[p.slot + 3] != 0;
-        return appearingEntryName(p.slot) + "に空の" + partName(background ? Palette::Background : Palette::Object, value) + " を指定しています";
+        return appearingEntryName(p.slot) + "に空の" + japanesePartName(background ? PartFamily::Background : PartFamily::Object, value) + " を指定しています";
     }
     case FindingCode::CoordinateOutside:
         return coordinateName(p.slot) + " " + std::to_string(value) + " はマップの外です";
     case FindingCode::OffsetLeadsOutside:
-        return coordinateName(p.slot) + " " + signedText(value - parts::kRelativeBase) + " が " + cellText(p.cell) +
+        return coordinateName(p.slot) + " " + parts::offsetText(value - parts::kRelativeBase) + " が " + cellText(p.cell) +
                " からマップの外を指します";
     case FindingCode::CoordinateUnreadable:
         return coordinateName(p.slot) + "の値 " + std::to_string(value) + " は座標として読めません";
