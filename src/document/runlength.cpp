@@ -121,7 +121,8 @@ constexpr std::size_t kLookahead = 512;
 // every token is the one the whole image gives there.
 std::optional<Cursor> encodeFrom(const unsigned char* in, std::size_t length, std::size_t stop, Cursor at,
                                  std::span<unsigned char> out) {
-    auto [i, o] = at;
+    std::size_t i = at.i;  // plain variables, which clang 14 lets the lambda below capture
+    std::size_t o = at.o;
     auto room = [&](std::size_t n) { return o + n <= out.size(); };
     while (i < stop) {
         // Bytes that differ from their right neighbour go out as they are.
@@ -168,7 +169,8 @@ std::optional<Cursor> encodeTokens(const unsigned char* in, std::size_t length, 
     // is overwritten next); a set bit starts a run as long as the set bits that follow. A run still
     // open at the mask's end is measured on its own; everything near the ends of the image or of the
     // output takes the general path.
-    auto [i, o] = at;
+    std::size_t i = at.i;  // plain variables, which clang 14 lets the lambda below capture
+    std::size_t o = at.o;
     unsigned char* o0 = out.data();
     while (i < stop && i + 2 * kMaskSpan + 1 <= length && o + 3 * kMaskSpan + 4 <= out.size()) {
         const std::uint64_t mask = equalNeighbours(in + i);

@@ -30,7 +30,7 @@ public:
     void closeCgChoice() override { ++cgCloses; }
     void repaint(View view) override { ++repaints[view]; }
     void cellsChanged(const CellArea& area) override { changedAreas.push_back(area); }
-    void setPartFamilyScrollRange(PartFamily palette, int maximum) override { paletteScrollMaximum[palette] = maximum; }
+    void setPaletteScrollRange(PartFamily palette, int maximum) override { paletteScrollMaximum[palette] = maximum; }
 
     std::vector<std::string> messageTexts() const {
         std::vector<std::string> texts;
