@@ -13,6 +13,7 @@
 #include "ui/frameplacement.h"
 #include "ui/mainwindow.h"
 #include "ui/maparea.h"
+#include "ui/minimisefollower.h"
 #include "ui/playtestwindow.h"
 #include "ui/worldtools.h"
 
@@ -21,28 +22,12 @@ namespace zeb {
 PlaytestLauncher::PlaytestLauncher(MainWindow& window) : window_(window) {
     connect(window.commandAction(command::kPlaytest), &QAction::triggered, this, &PlaytestLauncher::playFromStart);
     connect(window.commandAction(command::kPlaytestHere), &QAction::triggered, this, &PlaytestLauncher::playFromHere);
-    window.installEventFilter(this);
+    // Over the tool windows, which the main window shows again after this.
+    new MinimiseFollower(window, this, [this] { return std::vector<QWidget*>{playtest_.data()}; },
+                         [this] { QTimer::singleShot(0, playtest_, [shown = playtest_] { if (shown) shown->raise(); }); });
 }
 
-PlaytestLauncher::~PlaytestLauncher() {
-    window_.removeEventFilter(this);
-    delete playtest_;
-}
-
-bool PlaytestLauncher::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::WindowStateChange && playtest_) {
-        if (window_.isMinimized()) {
-            hiddenWithMainWindow_ = playtest_->isVisible();
-            playtest_->hide();
-        } else if (hiddenWithMainWindow_) {
-            playtest_->show();
-            hiddenWithMainWindow_ = false;
-            // Over the tool windows, which the main window shows again after this.
-            QTimer::singleShot(0, playtest_, [shown = playtest_] { if (shown) shown->raise(); });
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
+PlaytestLauncher::~PlaytestLauncher() { delete playtest_; }
 
 PlaytestWindow& PlaytestLauncher::play(CellPosition start) {
     if (playtest_) playtest_->close();

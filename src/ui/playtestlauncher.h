@@ -26,10 +26,6 @@ public:
     // The open playtest; nullptr when none is.
     PlaytestWindow* playtest() const { return playtest_; }
 
-protected:
-    // The playtest goes to the task bar and comes back with the main window, like the tool windows.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // The view cell under the mouse pointer when it is over the map view.
     std::optional<ViewCell> pointerCell() const;
@@ -37,7 +33,6 @@ private:
 
     MainWindow& window_;
     QPointer<PlaytestWindow> playtest_;
-    bool hiddenWithMainWindow_ = false;
 };
 
 }  // namespace zeb

@@ -23,6 +23,7 @@
 #include "ui/mainwindow.h"
 #include "ui/maparea.h"
 #include "ui/mapwheelscroller.h"
+#include "ui/minimisefollower.h"
 #include "ui/overviewwindow.h"
 #include "ui/palettewindow.h"
 #include "ui/quickviewwindow.h"
@@ -67,10 +68,12 @@ WorldTools::WorldTools(MainWindow& window) : QObject(&window), window_(window) {
     addFindButton(PartFamily::Background);
 
     new MapWheelScroller(window.mapArea(), window.editor(), this);
-    window.installEventFilter(this);
+    new MinimiseFollower(window, this, [this] {
+        return std::vector<QWidget*>{overview_, findWindow_, checkWindow_};
+    });
 }
 
-WorldTools::~WorldTools() { window_.removeEventFilter(this); }
+WorldTools::~WorldTools() = default;
 
 QAction* WorldTools::addCommand(QMenu* menu, int id, std::string_view text, const QKeySequence& key) {
     auto* action = new QAction(QString::fromUtf8(text.data(), qsizetype(text.size())), &window_);
@@ -213,24 +216,6 @@ void WorldTools::goToFinding(const FindingTarget& target) {
     case FindingTarget::Kind::BasicSettings: window_.openBasicSettings(); break;
     case FindingTarget::Kind::None: break;
     }
-}
-
-bool WorldTools::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
-        // The windows go and come back with the main window, like the palettes.
-        const std::array<QWidget*, 3> windows{overview_, findWindow_, checkWindow_};
-        for (std::size_t i = 0; i < windows.size(); ++i) {
-            if (!windows[i]) continue;
-            if (window_.isMinimized()) {
-                shownBeforeMinimise_[i] = windows[i]->isVisible();
-                windows[i]->hide();
-            } else if (shownBeforeMinimise_[i]) {
-                windows[i]->show();
-                shownBeforeMinimise_[i] = false;
-            }
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace zeb

@@ -53,9 +53,6 @@ public:
     void openPartEditor(PartFamily table, int part, int fieldId = 0);
     void goToFinding(const FindingTarget& target);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QAction* addCommand(QMenu* menu, int id, std::string_view text, const QKeySequence& key);
     void placeOverview();
@@ -70,8 +67,6 @@ private:
     QAction* overviewItem_ = nullptr;
     bool overviewPlaced_ = false;
     bool followPending_ = false;
-    // The windows that were shown when the main window went to the task bar.
-    std::array<bool, 3> shownBeforeMinimise_{};
 };
 
 }  // namespace zeb

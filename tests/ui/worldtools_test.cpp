@@ -29,6 +29,7 @@
 #include "ui/maparea.h"
 #include "ui/overviewwindow.h"
 #include "ui/palettewindow.h"
+#include "ui/playtestlauncher.h"
 #include "ui/worldtools.h"
 #include "uitestsupport.h"
 
@@ -114,6 +115,25 @@ TEST_F(WorldToolsTest, OverviewShowsTheWholeMapTheViewAndMovesItByClickAndDrag) 
     test::pressKey(Qt::Key_Escape);
     EXPECT_FALSE(overview.isVisible());
     EXPECT_FALSE(item->isChecked());
+}
+
+TEST_F(WorldToolsTest, ToolWindowsShownGoToTheTaskBarAndComeBackWithTheMainWindow) {
+    tools().setOverviewShown(true);
+    PlaytestWindow& playtest = window.playtests().play(world().playerStart);
+    CheckWindow& check = tools().check();
+    check.hide();  // closed by the author before: stays closed
+    QApplication::processEvents();
+
+    window.showMinimized();
+    QApplication::processEvents();
+    EXPECT_FALSE(tools().overview().isVisible());
+    EXPECT_FALSE(playtest.isVisible());
+
+    window.showNormal();
+    QApplication::processEvents();
+    EXPECT_TRUE(tools().overview().isVisible());
+    EXPECT_TRUE(playtest.isVisible());
+    EXPECT_FALSE(check.isVisible());
 }
 
 TEST_F(WorldToolsTest, WheelOverTheMapViewScrollsRowsAndWithShiftColumns) {
