@@ -1,4 +1,5 @@
-// Building the tools for large worlds into the main window.
+// The tools for large worlds in the main window: their menu items, Go to, and the find and check
+// windows; the overview has its controller, the wheel its scroller.
 #include "ui/worldtools.h"
 
 #include <QAction>
@@ -7,8 +8,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "shell/worldtools/overviewrules.h"
-#include "shell/placement/toolplacement.h"
 #include "shell/worldtools/viewnavigation.h"
 #include "shell/worldtools/worldtoolcommands.h"
 #include "shell/worldtools/worldtooltexts.h"
@@ -16,7 +15,6 @@
 #include "ui/checkwindow.h"
 #include "ui/editortools.h"
 #include "ui/findpartwindow.h"
-#include "ui/frameplacement.h"
 #include "ui/gotodialog.h"
 #include "ui/parteditordialog.h"
 #include "ui/parteditorwindows.h"
@@ -24,38 +22,27 @@
 #include "ui/maparea.h"
 #include "ui/mapwheelscroller.h"
 #include "ui/minimisefollower.h"
+#include "ui/overviewcontroller.h"
 #include "ui/overviewwindow.h"
 #include "ui/palettewindow.h"
-#include "ui/quickviewwindow.h"
 #include "ui/resultsplacement.h"
 #include "ui/widgetfields.h"
 
 namespace zeb {
 namespace {
 
-// The overview first shows the map at up to this many pixels a side (more cells per pixel never).
-constexpr int kOverviewFirstSide = 600;
-
 int selectedPart(MainWindow& window, PartFamily table) {
     const PartSelection& selection = window.tools().selection();
     return table == PartFamily::Object ? selection.objectPart : selection.backgroundPart;
 }
 
-FrameRect unite(const FrameRect& a, const FrameRect& b) {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
 }  // namespace
 
 WorldTools::WorldTools(MainWindow& window) : QObject(&window), window_(window) {
-    overview_ = new OverviewWindow(window.editor(), window.tools().images(), window.toolOwner());
-    connect(overview_, &OverviewWindow::closed, this, [this] { overviewItem_->setChecked(false); });
-
     auto* viewMenu = window.findChild<QMenu*>(QStringLiteral("viewMenu"));
     auto* editMenu = window.findChild<QMenu*>(QStringLiteral("editMenu"));
-    overviewItem_ = addCommand(viewMenu, command::kShowOverview, text::kShowOverviewItem, QKeySequence(Qt::Key_F6));
-    overviewItem_->setCheckable(true);
-    connect(overviewItem_, &QAction::toggled, this, [this](bool shown) { setOverviewShown(shown); });
+    overview_ = new OverviewController(
+        window, addCommand(viewMenu, command::kShowOverview, text::kShowOverviewItem, QKeySequence(Qt::Key_F6)), this);
     editMenu->addSeparator();
     QAction* goToItem = addCommand(editMenu, command::kGoTo, text::kGoToItem, QKeySequence(Qt::CTRL | Qt::Key_G));
     // Ctrl+Shift+G types the same control character as Ctrl+G, as with menu 101's Ctrl keys.
@@ -69,7 +56,7 @@ WorldTools::WorldTools(MainWindow& window) : QObject(&window), window_(window) {
 
     new MapWheelScroller(window.mapArea(), window.editor(), this);
     new MinimiseFollower(window, this, [this] {
-        return std::vector<QWidget*>{overview_, findWindow_, checkWindow_};
+        return std::vector<QWidget*>{&overview_->window(), findWindow_, checkWindow_};
     });
 }
 
@@ -86,12 +73,12 @@ QAction* WorldTools::addCommand(QMenu* menu, int id, std::string_view text, cons
 }
 
 void WorldTools::cellsChanged(const CellArea& area) {
-    overview_->cellsChanged(area);
+    overview_->window().cellsChanged(area);
     followWorldSoon();
 }
 
 void WorldTools::viewChanged() {
-    overview_->viewChanged();
+    overview_->window().viewChanged();
     followWorldSoon();
 }
 
@@ -105,39 +92,7 @@ void WorldTools::followWorldSoon() {
     });
 }
 
-void WorldTools::setOverviewShown(bool shown) {
-    if (overviewItem_->isChecked() != shown) overviewItem_->setChecked(shown);  // toggles back here
-    if (shown == overview_->isVisible()) return;
-    if (!shown) {
-        overview_->hide();
-        return;
-    }
-    if (!overviewPlaced_) placeOverview();
-    overview_->show();
-    overview_->viewChanged();
-}
-
-void WorldTools::placeOverview() {
-    overviewPlaced_ = true;
-    // By outer frames: the main window's and those of the tool windows on screen.
-    const FrameRect main = frameRectOf(window_);
-    FrameRect tools = main;
-    for (QWidget* w : {static_cast<QWidget*>(&window_.tools().palette(PartFamily::Object)),
-                       static_cast<QWidget*>(&window_.tools().palette(PartFamily::Background)),
-                       static_cast<QWidget*>(&window_.tools().quickView())})
-        if (w->isVisible()) tools = unite(tools, frameRectOf(*w));
-    const FrameExtents e = frameExtentsOf(*overview_);
-    const int mapSize = window_.session().doc.world->mapSize;
-    const int side = mapSize * fittingCellPixels(mapSize, kOverviewFirstSide, kOverviewFirstSide);
-    const FrameRect placed = zeb::placeOverview(main, tools, availableAreaOf(window_),
-                                                side + std::max(e.left + e.right, e.top + e.bottom));
-    overview_->resize(QSize(placed.width() - e.left - e.right, placed.height() - e.top - e.bottom)
-                          .expandedTo(overview_->minimumSize()));
-    const Point at{placed.left, placed.top};
-    moveFrameTo(*overview_, at);
-    // Once the window manager has framed it, the frame goes where it was meant to be.
-    placeAgainWhenFramed(overview_, {QPointer<QWidget>(overview_)}, [this, at] { moveFrameTo(*overview_, at); });
-}
+void WorldTools::setOverviewShown(bool shown) { overview_->setShown(shown); }
 
 void WorldTools::goTo() {
     GoToDialog dialog(window_.editor(), &window_);

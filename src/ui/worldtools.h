@@ -8,6 +8,7 @@
 
 #include "document/host.h"
 #include "document/mapdocument.h"
+#include "ui/overviewcontroller.h"
 
 class QAction;
 class QKeySequence;
@@ -19,6 +20,7 @@ class CheckWindow;
 class FindPartWindow;
 class MainWindow;
 class OverviewWindow;
+class OverviewController;
 struct FindingTarget;
 
 class WorldTools : public QObject {
@@ -27,7 +29,7 @@ public:
     explicit WorldTools(MainWindow& window);
     ~WorldTools() override;
 
-    OverviewWindow& overview() const { return *overview_; }
+    OverviewWindow& overview() const { return overview_->window(); }
 
     // What the main window hears from the rules: cells changed, or the views are to be repainted
     // (the view may have moved, the world may have changed anywhere). The results windows follow
@@ -35,8 +37,7 @@ public:
     void cellsChanged(const CellArea& area);
     void viewChanged();
 
-    // The View item and F6: shown where it covers neither the main window nor the tool windows the
-    // first time, where the author left it after that.
+    // The View item and F6 (see OverviewController).
     void setOverviewShown(bool shown);
     // Ctrl+G: the go-to dialog.
     void goTo();
@@ -55,17 +56,14 @@ public:
 
 private:
     QAction* addCommand(QMenu* menu, int id, std::string_view text, const QKeySequence& key);
-    void placeOverview();
     void addFindButton(PartFamily table);
     // The find and check windows list the world as it is now: once, after the current command.
     void followWorldSoon();
 
     MainWindow& window_;
-    OverviewWindow* overview_ = nullptr;  // a tool window of the hidden owner, which deletes it
+    OverviewController* overview_ = nullptr;
     FindPartWindow* findWindow_ = nullptr;  // made when first asked for, also of the hidden owner
     CheckWindow* checkWindow_ = nullptr;
-    QAction* overviewItem_ = nullptr;
-    bool overviewPlaced_ = false;
     bool followPending_ = false;
 };
 
