@@ -27,44 +27,6 @@ struct PlayOptions {
     std::optional<std::string> frame;
 };
 
-play::Direction directionOf(char letter) {
-    switch (letter) {
-        case 'U': return play::Direction::Up;
-        case 'D': return play::Direction::Down;
-        case 'L': return play::Direction::Left;
-        default: return play::Direction::Right;
-    }
-}
-
-// Messages are read and closed at once: the log keeps them.
-void closeMessages(play::PlayState& state) {
-    while (state.closeMessage()) {
-    }
-}
-
-// Plays the keys; false (with the reason on the error stream) at the first key that does not fit
-// what waits.
-bool playKeys(play::PlayState& state, const std::vector<play::PlayKey>& keys, CommandContext& context) {
-    using Type = play::PlayKey::Type;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const play::PlayKey& key = keys[i];
-        const bool question = state.waiting() == play::Waiting::Question;
-        if (question != (key.type == Type::Answer)) {
-            context.err << "zebmap: " << (question ? "a question waits for Y or N" : "no question waits for Y or N")
-                        << " at key " << i + 1 << "\n";
-            context.status = kExitUsage;
-            return false;
-        }
-        switch (key.type) {
-            case Type::Step: state.step(directionOf(key.letter)); break;
-            case Type::Answer: state.answer(key.letter == 'Y'); break;
-            case Type::UseItem: state.useItem(key.place); break;
-        }
-        closeMessages(state);
-    }
-    return true;
-}
-
 void printPlain(const play::PlayState& state, std::ostream& out) {
     for (const play::PlayEvent& e : state.events()) out << cp932::toUtf8(play::eventLine(e, state.world())) << "\n";
     const play::Player& p = state.player();
@@ -119,7 +81,12 @@ void playWorld(const PlayOptions& options, CommandContext& context) {
     }
 
     play::PlayState state(world, start, options.seed);
-    if (!playKeys(state, keys.keys, context)) return;
+    // Messages are closed as they come: the log keeps them.
+    if (const auto refused = play::pressPlayKeys(state, keys.keys)) {
+        context.err << "zebmap: " << *refused << "\n";
+        context.status = kExitUsage;
+        return;
+    }
     if (options.json) context.out << play::stateJson(state) << "\n";
     else printPlain(state, context.out);
     if (options.frame) writePlayFrame(*map, state, *options.frame, context);
